@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <string>
+
+#include "dictionary/DataPacket.h"
+#include "dictionary/TablaError.h"
+
+namespace vocablix {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw TablaError("Invalid data packet: " + why);
+}
+
+// A bounds-checked forward reader over the packet bytes.
+class Cursor {
+public:
+    explicit Cursor(Bytes bytes) : bytes_(bytes) {}
+
+    std::size_t Position() const { return pos_; }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+    Bytes Take(std::size_t count, const char* what) {
+        if (count > Remaining()) {
+            Refuse(std::string("cut short in ") + what + " at byte " + std::to_string(pos_));
+        }
+        Bytes taken = bytes_.subspan(pos_, count);
+        pos_ += count;
+        return taken;
+    }
+
+    std::uint64_t Unsigned(std::size_t width, const char* what) {
+        Bytes raw = Take(width, what);
+        std::uint64_t value = 0;
+        for (std::size_t i = width; i-- > 0;) value = (value << 8) | raw[i];
+        return value;
+    }
+
+    std::uint8_t U8(const char* what) { return static_cast<std::uint8_t>(Unsigned(1, what)); }
+    std::uint16_t U16(const char* what) { return static_cast<std::uint16_t>(Unsigned(2, what)); }
+    std::uint32_t U32(const char* what) { return static_cast<std::uint32_t>(Unsigned(4, what)); }
+
+    std::string Text(std::size_t length, const char* what) {
+        Bytes raw = Take(length, what);
+        return std::string(raw.begin(), raw.end());
+    }
+
+    void SeekForward(std::size_t position, const char* what) {
+        if (position < pos_) Refuse(std::string(what) + " points back to byte " + std::to_string(position));
+        Take(position - pos_, what);
+    }
+
+private:
+    Bytes bytes_;
+    std::size_t pos_ = 0;
+};
+
+bool IsIntegerWidth(std::size_t width) { return width == 1 || width == 2 || width == 4 || width == 8; }
+
+void CheckBaseType(std::uint16_t type, const std::string& owner) {
+    const std::uint16_t base = type & kBaseTypeMask;
+    if (base != kTypeInteger && base != kTypeInteger2 && base != kTypeText) {
+        Refuse("unsupported type code " + std::to_string(base) + " in " + owner);
+    }
+}
+
+std::int64_t ReadInteger(Cursor& in, std::size_t width, const std::string& owner) {
+    if (!IsIntegerWidth(width)) Refuse("integer of " + std::to_string(width) + " bytes in " + owner);
+    return static_cast<std::int64_t>(in.Unsigned(width, "an integer value"));
+}
+
+PacketProperty ReadProperty(Cursor& in) {
+    PacketProperty property;
+    property.name = in.Text(in.U8("a property name length"), "a property name");
+    property.size = in.U16("a property size");
+    property.type = in.U16("a property type");
+    CheckBaseType(property.type, "property " + property.name);
+    const bool isText = (property.type & kBaseTypeMask) == kTypeText;
+
+    if (property.type & kArrayBit) {
+        if (isText) Refuse("array of text in property " + property.name);
+        const std::uint32_t count = in.U32("an array count");
+        if (static_cast<std::uint64_t>(count) * property.size > in.Remaining()) {
+            Refuse("array of property " + property.name + " runs past the end");
+        }
+        std::vector<std::int64_t> elements;
+        elements.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) elements.push_back(ReadInteger(in, property.size, property.name));
+        property.value = std::move(elements);
+    } else if (property.type & kVaryingBit) {
+        if (!IsIntegerWidth(property.size)) Refuse("length prefix of property " + property.name);
+        const std::uint64_t length = in.Unsigned(property.size, "a property length");
+        if (length > in.Remaining()) Refuse("value of property " + property.name + " runs past the end");
+        std::string text = in.Text(static_cast<std::size_t>(length), "a property value");
+        if (isText && !text.empty()) text.pop_back();  // the terminating zero
+        property.value = std::move(text);
+    } else {
+        property.value = ReadInteger(in, property.size, property.name);
+    }
+    return property;
+}
+
+std::vector<PacketProperty> ReadProperties(Cursor& in, std::size_t count) {
+    std::vector<PacketProperty> properties;
+    for (std::size_t i = 0; i < count; ++i) properties.push_back(ReadProperty(in));
+    return properties;
+}
+
+PacketField ReadField(Cursor& in) {
+    PacketField field;
+    field.name = in.Text(in.U8("a field name length"), "a field name");
+    field.size = in.U16("a field size");
+    field.type = in.U16("a field type");
+    field.attributes = in.U16("field attributes");
+    CheckBaseType(field.type, "field " + field.name);
+    if (field.type & kArrayBit) Refuse("array field " + field.name);
+    if (!IsIntegerWidth(field.size)) Refuse("size " + std::to_string(field.size) + " of field " + field.name);
+    field.properties = ReadProperties(in, in.U16("a field property count"));
+    return field;
+}
+
+PacketValue ReadValue(Cursor& in, const PacketField& field) {
+    if (field.type & kVaryingBit) {
+        const std::uint64_t length = in.Unsigned(field.size, "a value length");
+        if (length > in.Remaining()) Refuse("value of field " + field.name + " runs past the end");
+        return in.Text(static_cast<std::size_t>(length), "a value");
+    }
+    return in.Text(field.size, "a value");
+}
+
+// Two status bits per field fit one byte for up to four fields.
+constexpr std::size_t kMaxFields = 4;
+
+PacketRecord ReadRecord(Cursor& in, const std::vector<PacketField>& fields) {
+    PacketRecord record;
+    record.status = in.U8("a record status");
+    if (record.status != 0) Refuse("record status " + std::to_string(record.status));
+    const std::uint8_t fieldStatus = in.U8("a field status");
+    if (fieldStatus >> (2 * fields.size()) != 0) Refuse("field status bits beyond the last field");
+    record.values.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        switch ((fieldStatus >> (2 * i)) & 3) {
+            case 0: record.values.push_back(ReadValue(in, fields[i])); break;
+            case 1: record.values.emplace_back(std::nullopt); break;
+            default: Refuse("field status " + std::to_string((fieldStatus >> (2 * i)) & 3));
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
+const PacketProperty* PacketField::FindProperty(std::string_view propertyName) const {
+    for (const auto& p : properties) {
+        if (p.name == propertyName) return &p;
+    }
+    return nullptr;
+}
+
+const PacketProperty* DataPacket::FindProperty(std::string_view propertyName) const {
+    for (const auto& p : properties) {
+        if (p.name == propertyName) return &p;
+    }
+    return nullptr;
+}
+
+std::optional<Bytes> ReadStoredData(Bytes storedValue) {
+    Cursor in(storedValue);
+    const auto length = static_cast<std::int32_t>(in.U32("the stored length"));
+    if (length < 1) return std::nullopt;
+    if (static_cast<std::size_t>(length) != in.Remaining()) {
+        Refuse("stated length " + std::to_string(length) + " but " + std::to_string(in.Remaining()) +
+               " bytes follow");
+    }
+    return storedValue.subspan(4);
+}
+
+DataPacket ReadDataPacket(Bytes packet) {
+    Cursor in(packet);
+    Bytes signature = in.Take(4, "the signature");
+    if (!std::equal(signature.begin(), signature.end(), std::begin(kSignature))) Refuse("unknown signature");
+    in.U32("the header");
+    const std::uint32_t headerLength = in.U32("the header length");
+    const std::uint16_t fieldCount = in.U16("the field count");
+    const std::uint32_t recordCount = in.U32("the record count");
+    in.U32("the header");
+    const std::uint16_t firstRecord = in.U16("the record offset");
+    if (headerLength < 24) Refuse("header length " + std::to_string(headerLength));
+    if (fieldCount > kMaxFields) Refuse(std::to_string(fieldCount) + " fields");
+    in.SeekForward(headerLength, "the header length");
+
+    DataPacket result;
+    for (std::uint16_t i = 0; i < fieldCount; ++i) result.fields.push_back(ReadField(in));
+    result.properties = ReadProperties(in, in.U16("the table property count"));
+    if (in.Position() != firstRecord) {
+        Refuse("records begin at byte " + std::to_string(in.Position()) + ", not at " + std::to_string(firstRecord));
+    }
+
+    // Every record takes at least two bytes, which bounds a forged count.
+    if (recordCount > in.Remaining() / 2) Refuse("record count runs past the end");
+    result.records.reserve(recordCount);
+    for (std::uint32_t i = 0; i < recordCount; ++i) result.records.push_back(ReadRecord(in, result.fields));
+    if (in.Remaining() != 0) Refuse(std::to_string(in.Remaining()) + " bytes left after the last record");
+    return result;
+}
+
+}  // namespace vocablix

@@ -1,0 +1,116 @@
+#pragma once
+// Tabla: the in-memory dictionary table. It opens once from the stored data
+// packet, keeps its entries in key order, has one current entry read through
+// TablaINGLES / TablaESPANOL, and keeps a window of R rows around the current
+// entry for a grid, notifying its views after every change.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/KeySearch.h"
+
+namespace vocablix {
+
+class Tabla;
+
+// A text field object bound by name to a field of the table's data.
+class StringField {
+public:
+    StringField(const Tabla& table, std::string fieldName, int size)
+        : table_(table), FieldName(std::move(fieldName)), Size(size) {}
+
+    // The current entry's value, exactly as stored; empty when blank or when
+    // there is no current entry.
+    const std::string& AsString() const;
+
+private:
+    const Tabla& table_;
+
+public:
+    const std::string FieldName;
+    const int Size;  // width in characters
+};
+
+struct TablaEntry {
+    std::string ingles;
+    std::string espanol;  // a blank translation reads as the empty text
+};
+
+// What a view has to redraw after a change of the table.
+enum class TablaChange {
+    Refilled,  // the window was filled afresh (open, search, jump)
+    Scrolled,  // the current entry moved by some rows; the window scrolled as little as needed
+};
+
+class TablaObserver {
+public:
+    virtual ~TablaObserver() = default;
+    virtual void TablaChanged(TablaChange change) = 0;
+};
+
+class Tabla : public KeySearch {
+public:
+    static constexpr int kKeyWidth = 20;
+
+    Tabla();
+    Tabla(const Tabla&) = delete;
+    Tabla& operator=(const Tabla&) = delete;
+
+    // The stored value (32-bit length, then the packet). The bytes must stay
+    // alive until Open; the table keeps nothing of them after opening.
+    void SetData(std::span<const std::uint8_t> storedValue);
+
+    // Builds the table from the stored value. Does nothing when already open.
+    // On any error the table stays closed and empty.
+    void Open();
+    bool Active() const { return active_; }
+
+    bool FindKey(std::string_view key) override;
+    void FindNearest(std::string_view key) override;
+
+    // Position of the current entry, 1 for the first; 0 when there is none.
+    int RecNo() const { return current_ + 1; }
+    int RecordCount() const { return static_cast<int>(entries_.size()); }
+    // The entry at a 1-based position, for views.
+    const TablaEntry& EntryAt(int position) const { return entries_.at(position - 1); }
+
+    // The grid's window: R rows, at least 1.
+    void SetWindowRows(int rows);
+    int WindowRows() const { return windowRows_; }
+    // 1-based position of the window's first entry; 0 when the table is empty.
+    int WindowStart() const { return entries_.empty() ? 0 : windowStart_ + 1; }
+
+    // Grid moves. MoveBy stops at either end; First heads the window with the
+    // first entry, Last ends it with the last; MoveTo places the entry at a
+    // 1-based position as a search does.
+    void MoveBy(int count);
+    void First();
+    void Last();
+    void MoveTo(int position);
+
+    void Subscribe(TablaObserver* observer);
+    void Unsubscribe(TablaObserver* observer);
+
+    StringField TablaINGLES{*this, "INGLES", 20};
+    StringField TablaESPANOL{*this, "ESPANOL", 80};
+
+private:
+    friend class StringField;
+
+    void RequireSearchable() const;
+    void MakeCurrent(int index);  // refills the window around index
+    void Notify(TablaChange change);
+
+    std::span<const std::uint8_t> storedValue_;
+    std::vector<TablaEntry> entries_;
+    bool active_ = false;
+    bool keyed_ = false;  // the data named a key order
+    int current_ = -1;
+    int windowStart_ = 0;
+    int windowRows_ = 1;
+    std::vector<TablaObserver*> observers_;
+};
+
+}  // namespace vocablix

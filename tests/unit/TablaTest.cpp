@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dictionary/Tabla.h"
+#include "dictionary/TablaError.h"
+#include "unit/FixtureDictionary.h"
+
+namespace vocablix {
+namespace {
+
+using test::FixtureStoredValue;
+using test::OpenOn;
+
+class TablaTest : public testing::Test {
+protected:
+    void SetUp() override { OpenOn(tabla, FixtureStoredValue()); }
+    std::string Ingles() const { return tabla.TablaINGLES.AsString(); }
+    int PositionOf(const std::string& headword) const {
+        for (int i = 1; i <= tabla.RecordCount(); ++i) {
+            if (tabla.EntryAt(i).ingles == headword) return i;
+        }
+        return 0;
+    }
+    Tabla tabla;
+};
+
+TEST_F(TablaTest, OpensOnTheFirstEntryAndOpeningAgainChangesNothing) {
+    EXPECT_EQ(Ingles(), "Abandoned");
+    EXPECT_EQ(tabla.RecNo(), 1);
+    EXPECT_EQ(tabla.RecordCount(), 31);
+    ASSERT_TRUE(tabla.FindKey("zoo"));
+    tabla.Open();
+    EXPECT_EQ(Ingles(), "Zoo");
+}
+
+struct ExactCase {
+    const char* key;
+    const char* current;  // nullptr: not found
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << '"' << c.key << '"'; }
+
+class TablaExactSearch : public TablaTest, public testing::WithParamInterface<ExactCase> {};
+
+TEST_P(TablaExactSearch, FindsIgnoringCaseOrLeavesTheCurrentEntry) {
+    ASSERT_TRUE(tabla.FindKey("zoo"));
+    const auto& c = GetParam();
+    EXPECT_EQ(tabla.FindKey(c.key), c.current != nullptr);
+    EXPECT_EQ(Ingles(), c.current ? c.current : "Zoo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TablaExactSearch,
+    testing::Values(ExactCase{"abandoned", "Abandoned"}, ExactCase{"ABANDONED", "Abandoned"},
+                    ExactCase{"stamp", "STamp"}, ExactCase{"stress", "STress"},  // first of an equal pair
+                    ExactCase{"far sighted", nullptr}, ExactCase{"", nullptr}, ExactCase{"i ", nullptr},
+                    ExactCase{"i", "I"},
+                    // keys are cut to 20 characters
+                    ExactCase{"counterrevolutionaryism", "Counterrevolutionary"},
+                    ExactCase{"counterrevolutionar", nullptr}));
+
+struct NearestCase {
+    const char* key;
+    const char* current;
+};
+
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << '"' << c.key << '"'; }
+
+class TablaNearestSearch : public TablaTest, public testing::WithParamInterface<NearestCase> {};
+
+TEST_P(TablaNearestSearch, TakesTheFirstEntryNotBelowTheKey) {
+    tabla.FindNearest(GetParam().key);
+    EXPECT_EQ(Ingles(), GetParam().current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablaNearestSearch,
+                         testing::Values(NearestCase{"abc", "Abdicate"}, NearestCase{"farsighted", "Farther"},
+                                         NearestCase{"zzz", "Zoom"}, NearestCase{"zooma", "Zoom"},
+                                         NearestCase{"", "Abandoned"}, NearestCase{"a", "Abandoned"},
+                                         NearestCase{"stress", "STress"}, NearestCase{"i ", "Iberian"},
+                                         NearestCase{"vise", "Vise"}));
+
+TEST_F(TablaTest, ReadsABlankTranslationAsEmptyAndTheHeadwordInItsStoredCase) {
+    ASSERT_TRUE(tabla.FindKey("uttermost"));
+    EXPECT_EQ(Ingles(), "Uttermost");
+    EXPECT_EQ(tabla.TablaESPANOL.AsString(), "");
+    ASSERT_TRUE(tabla.FindKey("uunerring"));
+    EXPECT_EQ(tabla.TablaESPANOL.AsString(), "adj. infalible.");
+}
+
+TEST_F(TablaTest, KeepsBothEntriesOfAnEqualPairInStoredOrder) {
+    const int first = PositionOf("Vise");
+    EXPECT_EQ(tabla.EntryAt(first).espanol, "= visa.");
+    EXPECT_EQ(tabla.EntryAt(first + 1).espanol, "s. tornillo de banco.");
+    EXPECT_EQ(tabla.EntryAt(PositionOf("STress") + 1).ingles, "Stress");
+}
+
+// With 5 rows the entry found sits in the third row, except near either end.
+struct WindowCase {
+    const char* key;
+    int row;  // 0-based row of the current entry in the window
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.key; }
+
+class TablaWindowOfFive : public TablaTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(TablaWindowOfFive, PlacesTheEntryFoundByEitherSearch) {
+    tabla.SetWindowRows(5);
+    ASSERT_TRUE(tabla.FindKey(GetParam().key));
+    EXPECT_EQ(tabla.RecNo() - tabla.WindowStart(), GetParam().row);
+    tabla.First();
+    tabla.FindNearest(GetParam().key);
+    EXPECT_EQ(tabla.RecNo() - tabla.WindowStart(), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablaWindowOfFive,
+                         testing::Values(WindowCase{"abandoned", 0}, WindowCase{"abate", 1},
+                                         WindowCase{"abatement", 2}, WindowCase{"house", 2},
+                                         WindowCase{"walk", 2}, WindowCase{"zoo", 3}, WindowCase{"zoom", 4}));
+
+class Recorder : public TablaObserver {
+public:
+    void TablaChanged(TablaChange change) override { changes.push_back(change); }
+    std::vector<TablaChange> changes;
+};
+
+TEST_F(TablaTest, GridMovesKeepTheCurrentEntryInTheWindowAndNotifyViews) {
+    Recorder views;
+    tabla.Subscribe(&views);
+    tabla.SetWindowRows(4);
+
+    tabla.MoveBy(5);  // from 1 to 6: the window scrolls to end on it
+    EXPECT_EQ(tabla.RecNo(), 6);
+    EXPECT_EQ(tabla.WindowStart(), 3);
+    tabla.MoveBy(-1);  // still inside: no scroll
+    EXPECT_EQ(tabla.WindowStart(), 3);
+    tabla.MoveBy(-100);
+    EXPECT_EQ(tabla.RecNo(), 1);
+    EXPECT_EQ(tabla.WindowStart(), 1);
+    tabla.MoveBy(1000);
+    EXPECT_EQ(tabla.RecNo(), 31);
+    EXPECT_EQ(tabla.WindowStart(), 28);
+
+    tabla.First();
+    EXPECT_EQ(tabla.WindowStart(), 1);
+    tabla.Last();
+    EXPECT_EQ(Ingles(), "Zoom");
+    EXPECT_EQ(tabla.WindowStart(), 28);
+    tabla.MoveTo(14);  // placed as after a search: row (4-1) div 2 = 1
+    EXPECT_EQ(Ingles(), "House");
+    EXPECT_EQ(tabla.WindowStart(), 13);
+
+    const std::vector<TablaChange> expected = {TablaChange::Scrolled, TablaChange::Scrolled, TablaChange::Scrolled,
+                                               TablaChange::Scrolled, TablaChange::Refilled, TablaChange::Refilled,
+                                               TablaChange::Refilled};
+    EXPECT_EQ(views.changes, expected);
+    tabla.Unsubscribe(&views);
+    tabla.MoveBy(1);
+    EXPECT_EQ(views.changes.size(), expected.size());
+}
+
+TEST_F(TablaTest, AFailedExactSearchNotifiesNobody) {
+    Recorder views;
+    tabla.Subscribe(&views);
+    EXPECT_FALSE(tabla.FindKey("nothing"));
+    EXPECT_TRUE(views.changes.empty());
+}
+
+TEST(TablaEmpty, SearchesFindNothingAndFieldsReadEmpty) {
+    const auto stored = WriteStoredDictionary(std::vector<PacketEntry>{});
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    EXPECT_FALSE(tabla.FindKey("a"));
+    tabla.FindNearest("a");
+    EXPECT_EQ(tabla.RecNo(), 0);
+    EXPECT_EQ(tabla.WindowStart(), 0);
+    EXPECT_EQ(tabla.TablaINGLES.AsString(), "");
+    EXPECT_EQ(tabla.TablaESPANOL.AsString(), "");
+    tabla.MoveBy(3);
+    tabla.Last();
+    EXPECT_EQ(tabla.RecNo(), 0);
+}
+
+TEST(TablaOpening, SortsStoredEntriesThatAreOutOfOrderKeepingEqualKeysInStoredOrder) {
+    const auto stored = WriteStoredDictionary({{"Zoo", "1"}, {"stress", "2"}, {"Abbot", "3"}, {"STRESS", "4"}});
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    EXPECT_EQ(tabla.EntryAt(1).ingles, "Abbot");
+    EXPECT_EQ(tabla.EntryAt(2).espanol, "2");
+    EXPECT_EQ(tabla.EntryAt(3).espanol, "4");
+    EXPECT_EQ(tabla.EntryAt(4).ingles, "Zoo");
+}
+
+// Opening errors: the exact message, and the table left closed and empty.
+struct OpenFailure {
+    const char* what;
+    std::function<std::vector<std::uint8_t>()> storedValue;
+    const char* message;
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.what; }
+
+DataPacket FixturePacket() { return DictionaryPacket(test::FixtureEntries()); }
+
+class TablaRefusesToOpen : public testing::TestWithParam<OpenFailure> {};
+
+TEST_P(TablaRefusesToOpen, WithItsMessageAndKeepsNoEntry) {
+    const auto stored = GetParam().storedValue();
+    Tabla tabla;
+    tabla.SetData(stored);
+    try {
+        tabla.Open();
+        FAIL() << "opened: " << GetParam().what;
+    } catch (const TablaError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+    EXPECT_FALSE(tabla.Active());
+    EXPECT_EQ(tabla.RecordCount(), 0);
+    EXPECT_EQ(tabla.TablaINGLES.AsString(), "");
+    EXPECT_THROW(tabla.FindKey("abbot"), TablaError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TablaRefusesToOpen,
+    testing::Values(
+        OpenFailure{"no data", [] { return std::vector<std::uint8_t>{}; },
+                    "Tabla: Missing data provider or data packet"},
+        OpenFailure{"a zero length", [] { return std::vector<std::uint8_t>{0, 0, 0, 0}; },
+                    "Tabla: Missing data provider or data packet"},
+        OpenFailure{"a negative length", [] { return std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}; },
+                    "Tabla: Missing data provider or data packet"},
+        OpenFailure{"INGLES width 30",
+                    [] {
+                        auto p = FixturePacket();
+                        p.fields[0].properties[0].value = std::int64_t{30};
+                        return WriteStoredData(p);
+                    },
+                    "Tabla: Size mismatch for field 'INGLES', expecting: 20 actual: 30"},
+        OpenFailure{"no ESPANOL field",
+                    [] {
+                        auto p = FixturePacket();
+                        p.fields[1].name = "SPANISH";
+                        return WriteStoredData(p);
+                    },
+                    "Tabla: Field 'ESPANOL' not found"},
+        OpenFailure{"an integer INGLES",
+                    [] {
+                        DataPacket p;
+                        p.fields = {{"INGLES", 4, 0x0001, 0, {}}};
+                        p.records = {{0, {std::string("\1\0\0\0", 4)}}};
+                        return WriteStoredData(p);
+                    },
+                    "Tabla: Type mismatch for field 'INGLES', expecting: String actual: Integer"},
+        OpenFailure{"a headword longer than 20",
+                    [] { return WriteStoredDictionary({{std::string(21, 'a'), "x"}}); },
+                    "Tabla: Invalid data packet: value of field 'INGLES' in record 1 is longer than 20 characters"},
+        OpenFailure{"a packet cut in its last record",
+                    [] {
+                        auto p = WriteDataPacket(FixturePacket());
+                        p.pop_back();
+                        return test::StoredValueOf(p);
+                    },
+                    "Tabla: Invalid data packet: value of field ESPANOL runs past the end"}));
+
+TEST(TablaWithoutKeyOrder, OpensButRefusesSearches) {
+    auto packet = DictionaryPacket(test::FixtureEntries());
+    std::erase_if(packet.properties, [](const PacketProperty& p) { return p.name == "DEFAULT_ORDER"; });
+    const auto stored = WriteStoredData(packet);
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    EXPECT_EQ(tabla.RecordCount(), 31);
+    try {
+        tabla.FindNearest("abbot");
+        FAIL();
+    } catch (const TablaError& e) {
+        EXPECT_STREQ(e.what(), "Tabla: No index currently active");
+    }
+}
+
+TEST(TablaClosed, RefusesSearchesAndMoves) {
+    Tabla tabla;
+    for (auto action : std::vector<std::function<void()>>{[&] { tabla.FindKey("a"); }, [&] { tabla.FindNearest("a"); },
+                                                          [&] { tabla.MoveBy(1); }, [&] { tabla.Last(); }}) {
+        try {
+            action();
+            FAIL();
+        } catch (const TablaError& e) {
+            EXPECT_STREQ(e.what(), "Tabla: Cannot perform this operation on a closed dataset");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vocablix

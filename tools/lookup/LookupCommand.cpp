@@ -1,0 +1,143 @@
+#include "tools/lookup/LookupCommand.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "dictionary/Tabla.h"
+#include "dictionary/Windows1252.h"
+#include "translation/BuscarPalabra.h"
+
+namespace vocablix {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vocablix-lookup [--data FILE] [--copied] [--] [WORD ...]\n"
+    "       vocablix-lookup [--data FILE] --dump\n"
+    "Looks up each WORD, or each line of standard input when no WORD is given,\n"
+    "as the search box does, and prints: position TAB headword TAB translation\n"
+    "TAB suffix note.\n"
+    "  --data FILE  read the stored dictionary from FILE instead of the built-in one\n"
+    "  --copied     lower-case A-Z first, as for a copied text\n"
+    "  --dump       print every entry in key order: headword TAB translation\n"
+    "  --help       print this text\n";
+
+struct Options {
+    std::optional<std::string> dataFile;
+    bool copied = false;
+    bool dump = false;
+    bool help = false;
+    std::vector<std::string> words;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+Options ParseArguments(const std::vector<std::string>& args) {
+    Options options;
+    bool wordsOnly = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (wordsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
+            options.words.push_back(arg);
+        } else if (arg == "--") {
+            wordsOnly = true;
+        } else if (arg == "--copied") {
+            options.copied = true;
+        } else if (arg == "--dump") {
+            options.dump = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data") {
+            if (++i == args.size()) throw UsageError{"--data needs a file name"};
+            options.dataFile = args[i];
+        } else if (arg.starts_with("--data=")) {
+            options.dataFile = arg.substr(7);
+        } else {
+            throw UsageError{"unknown option " + arg};
+        }
+    }
+    if (options.dump && !options.words.empty()) throw UsageError{"--dump takes no words"};
+    return options;
+}
+
+class NoteHolder : public SuffixNoteSink {
+public:
+    void SetNote(std::string_view note) override { note_ = note; }
+    const std::string& Note() const { return note_; }
+
+private:
+    std::string note_;
+};
+
+void PrintLookup(Tabla& tabla, const std::string& utf8Word, bool copied, std::ostream& out) {
+    std::string word = Utf8ToWindows1252(utf8Word);
+    if (copied) word = LowerAscii(word);
+    NoteHolder note;
+    BuscarPalabra(tabla, word, note);
+    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(tabla.TablaINGLES.AsString()) << '\t'
+        << Windows1252ToUtf8(tabla.TablaESPANOL.AsString()) << '\t' << Windows1252ToUtf8(note.Note()) << '\n';
+}
+
+void PrintDump(const Tabla& tabla, std::ostream& out) {
+    for (int position = 1; position <= tabla.RecordCount(); ++position) {
+        const TablaEntry& entry = tabla.EntryAt(position);
+        out << Windows1252ToUtf8(entry.ingles) << '\t' << Windows1252ToUtf8(entry.espanol) << '\n';
+    }
+}
+
+}  // namespace
+
+int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = ParseArguments(args);
+    } catch (const UsageError& e) {
+        err << "vocablix-lookup: " << e.message << '\n' << kUsage;
+        return kLookupUsageError;
+    }
+    if (options.help) {
+        out << kUsage;
+        return kLookupOk;
+    }
+
+    std::vector<std::uint8_t> fileBytes;
+    Bytes storedValue;
+    if (options.dataFile) {
+        std::ifstream file(*options.dataFile, std::ios::binary);
+        if (!file) {
+            err << "vocablix-lookup: cannot read " << *options.dataFile << '\n';
+            return kLookupDataError;
+        }
+        fileBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        storedValue = fileBytes;
+    } else if (embedded) {
+        storedValue = *embedded;
+    } else {
+        err << "vocablix-lookup: no built-in dictionary; give one with --data FILE\n" << kUsage;
+        return kLookupUsageError;
+    }
+
+    try {
+        Tabla tabla;
+        tabla.SetData(storedValue);
+        tabla.Open();
+        fileBytes = {};
+        if (options.dump) {
+            PrintDump(tabla, out);
+        } else if (!options.words.empty()) {
+            for (const auto& word : options.words) PrintLookup(tabla, word, options.copied, out);
+        } else {
+            for (std::string line; std::getline(in, line);) PrintLookup(tabla, line, options.copied, out);
+        }
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return kLookupDataError;
+    }
+    out.flush();
+    return kLookupOk;
+}
+
+}  // namespace vocablix

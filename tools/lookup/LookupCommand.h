@@ -1,0 +1,24 @@
+#pragma once
+// vocablix-lookup: looks words up in the dictionary from a terminal, with the
+// same rules as the program's search box.
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dictionary/DataPacket.h"
+
+namespace vocablix {
+
+// Exit statuses.
+inline constexpr int kLookupOk = 0;
+inline constexpr int kLookupDataError = 1;
+inline constexpr int kLookupUsageError = 2;
+
+// Runs the command on its arguments (without the program name). `embedded`
+// is the dictionary the program carries, used when --data is not given.
+int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
+              std::ostream& out, std::ostream& err);
+
+}  // namespace vocablix

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh test
+bash tools/build.sh -DVOCABLIX_BUILD_TESTS=ON
+cd build
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

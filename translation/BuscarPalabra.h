@@ -1,0 +1,33 @@
+#pragma once
+// BuscarPalabra: turns a piece of text into a current dictionary entry and a
+// suffix note. It trims trailing punctuation, searches the word exactly, then
+// tries the English endings "s", "ing", "ly" and "ed", and falls back on the
+// nearest key.
+#include <string>
+#include <string_view>
+
+#include "dictionary/KeySearch.h"
+
+namespace vocablix {
+
+// The suffix notes, each with one space at either end.
+inline constexpr std::string_view kNotaPlural = " Plural ";
+inline constexpr std::string_view kNotaGerundio = " Gerundio ";
+inline constexpr std::string_view kNotaMente = " + mente ";
+inline constexpr std::string_view kNotaParticipio = " Participio ";
+
+// Where the look-up writes its note: the main window's suffix panel.
+class SuffixNoteSink {
+public:
+    virtual ~SuffixNoteSink() = default;
+    virtual void SetNote(std::string_view note) = 0;
+};
+
+// Removes trailing delimiters while the text is longer than 2 characters.
+std::string_view TrimTrailingDelimiters(std::string_view word);
+
+// Leaves the table on the entry found and writes the note (empty or one of
+// the four above). Errors of the table's searches pass to the caller.
+void BuscarPalabra(KeySearch& tabla, std::string_view palabra, SuffixNoteSink& psufijo);
+
+}  // namespace vocablix
