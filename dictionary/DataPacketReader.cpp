@@ -78,6 +78,7 @@ PacketProperty ReadProperty(Cursor& in) {
 
     if (property.type & kArrayBit) {
         if (isText) Refuse("array of text in property " + property.name);
+        if (!IsIntegerWidth(property.size)) Refuse("array element of " + std::to_string(property.size) + " bytes");
         const std::uint32_t count = in.U32("an array count");
         if (static_cast<std::uint64_t>(count) * property.size > in.Remaining()) {
             Refuse("array of property " + property.name + " runs past the end");

@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"a field status of 2", [](auto& p) { p[205] = 2; }},
         Corruption{"field status bits beyond the fields", [](auto& p) { p[205] = 0x10; }},
         Corruption{"an unknown type code", [](auto& p) { p[24 + 7 + 2] = 0x44; }},
-        Corruption{"an array count past the end", [](auto& p) { p[100 + 18] = 0xFF; p[100 + 19] = 0xFF; }}));
+        Corruption{"an array count past the end", [](auto& p) { p[100 + 18] = 0xFF; p[100 + 19] = 0xFF; }},
+        // Elements of size 0 must not let a huge count through to an allocation.
+        Corruption{"an array of empty elements", [](auto& p) { p[100 + 14] = 0; p[100 + 21] = 0xFF; }}));
 
 TEST(ReadStoredData, GivesNoPacketForALengthBelowOne) {
     for (std::vector<std::uint8_t> stored : {std::vector<std::uint8_t>{0, 0, 0, 0},

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the packet reader's fuzz target with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and runs it for the given number of seconds
-# (default 600) on 2 workers, seeded with a valid packet.
-#   bash tools/fuzz/run.sh [SECONDS]
+# (default 600) on WORKERS processes (default 2), seeded with a valid packet.
+#   bash tools/fuzz/run.sh [SECONDS] [WORKERS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-600}"
+workers="${2:-2}"
 out=fuzz-build
 mkdir -p "$out/corpus"
 
@@ -25,5 +26,5 @@ CPP
 clang++ -std=c++20 -I. "$out/seed.cpp" dictionary/DataPacketWriter.cpp -o "$out/seed"
 "$out/seed" > "$out/corpus/seed.bin"
 
-"$out/fuzz-data-packet" "$out/corpus" -max_total_time="$seconds" -jobs=2 -workers=2 -max_len=4096 \
+"$out/fuzz-data-packet" "$out/corpus" -max_total_time="$seconds" -jobs="$workers" -workers="$workers" -max_len=4096 \
   -print_final_stats=1 -artifact_prefix="$out/"
