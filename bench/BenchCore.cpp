@@ -6,6 +6,7 @@
 #include <random>
 
 #include "dictionary/DataPacket.h"
+#include "dictionary/EmbeddedDictionary.h"
 #include "dictionary/KeyOrder.h"
 #include "dictionary/Tabla.h"
 #include "translation/BuscarPalabra.h"
@@ -50,6 +51,18 @@ void BM_OpenTable(benchmark::State& state) {
     state.counters["packet_bytes"] = static_cast<double>(stored.size());
 }
 BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond);
+
+// The dictionary the program carries.
+void BM_OpenEmbeddedDictionary(benchmark::State& state) {
+    for (auto _ : state) {
+        Tabla tabla;
+        tabla.SetData(EmbeddedDictionary());
+        tabla.Open();
+        benchmark::DoNotOptimize(tabla.RecordCount());
+    }
+    state.counters["packet_bytes"] = static_cast<double>(EmbeddedDictionary().size());
+}
+BENCHMARK(BM_OpenEmbeddedDictionary)->Unit(benchmark::kMillisecond);
 
 class DiscardNote : public SuffixNoteSink {
 public:

@@ -133,6 +133,13 @@ TEST_F(LookupBinary, AnswersFromAStoredValueFile) {
     EXPECT_EQ(run.out, "29\tWalk\ts. paseo; v. andar.\t Participio \n");
 }
 
+TEST_F(LookupBinary, UsesTheDictionaryItCarriesWithoutData) {
+    const CommandRun run = Execute("--copied Walked,");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\tWalk\t"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\t Participio \n")) << run.out;
+}
+
 TEST_F(LookupBinary, RefusesABrokenDictionaryWithItsMessageAndNoOutput) {
     std::vector<std::uint8_t> packet(test::FixtureStoredValue().begin() + 4, test::FixtureStoredValue().end());
     packet.pop_back();
