@@ -4,8 +4,9 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev)
-test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox fonts-dejavu-core)
+                qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
+                fonts-dejavu-core fonts-liberation2)
+test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "test" ]]; then wanted+=("${test_packages[@]}"); fi

@@ -1,0 +1,37 @@
+// Vocablix: the main program. Start-up order: the application and its title,
+// the main window (the dictionary opens, the tray icon is added, the window
+// stays hidden), its creation handler with the splash, the tip window, then
+// the message loop until the main window closes.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "dictionary/EmbeddedDictionary.h"
+#include "platform/QtPlatform.h"
+#include "platform/QtText.h"
+#include "ui/ErrorReport.h"
+#include "ui/UTip.h"
+#include "ui/UTraduce.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vocablix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vocablix"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
+
+    vocablix::QtPlatform qtPlatform;
+    vocablix::Platform platform = qtPlatform.View();
+    std::unique_ptr<vocablix::TVTraduce> VTraduce;
+    try {
+        VTraduce = std::make_unique<vocablix::TVTraduce>(platform, vocablix::EmbeddedDictionary());
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vocablix"), vocablix::ToQString(e.what()));
+        return 1;
+    }
+    QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, &QApplication::quit);
+    vocablix::RunReportingErrors([&] { VTraduce->FormCreate(); });
+
+    vocablix::TVTip VTip(platform.pointer, platform.screens);
+    VTraduce->SetTip(&VTip);
+    return QApplication::exec();
+}

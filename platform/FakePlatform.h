@@ -1,0 +1,81 @@
+#pragma once
+// Fakes of the platform interfaces, for tests and for rendering screenshots:
+// they record what the program asks of the system and answer as told.
+#include <QIcon>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class QMenu;
+
+namespace vocablix {
+
+class FakeClipboard : public Clipboard {
+public:
+    bool HasText() override { return text.has_value(); }
+    std::string ReadText() override {
+        ++reads;
+        if (locked) throw ClipboardError();
+        return text.value_or("");
+    }
+    void SetText(const std::string& value) override { text = value; }
+
+    std::optional<std::string> text;  // nullopt: no text on offer (a picture, say)
+    bool locked = false;              // another program holds the clipboard open
+    int reads = 0;
+};
+
+class FakeShell : public Shell {
+public:
+    void Open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
+class FakePointer : public Pointer {
+public:
+    QPoint Position() override { return position; }
+    QPoint position{500, 400};
+};
+
+class FakeScreens : public Screens {
+public:
+    QRect Primary() override { return screens.front(); }
+    QRect At(QPoint point) override {
+        for (const QRect& screen : screens) {
+            if (screen.contains(point)) return screen;
+        }
+        return Primary();
+    }
+    std::vector<QRect> screens{QRect(0, 0, 1024, 768)};  // the first is the primary one
+};
+
+class FakeTrayIcon : public TrayIcon {
+public:
+    void Show(const QIcon& shownIcon, QMenu* shownMenu) override {
+        shown = true;
+        icon = shownIcon;
+        menu = shownMenu;
+    }
+    void SetHint(const std::string& value) override { hint = value; }
+    void OnDoubleClick(std::function<void()> handler) override { doubleClick = std::move(handler); }
+    void Remove() override { shown = false; }
+
+    bool shown = false;
+    QIcon icon;
+    QMenu* menu = nullptr;
+    std::string hint;
+    std::function<void()> doubleClick;
+};
+
+struct FakePlatform {
+    FakeClipboard clipboard;
+    FakeShell shell;
+    FakePointer pointer;
+    FakeScreens screens;
+    FakeTrayIcon tray;
+    Platform View() { return {clipboard, shell, pointer, screens, tray}; }
+};
+
+}  // namespace vocablix

@@ -1,0 +1,77 @@
+#pragma once
+// What the windows and the clipboard watcher need from the system, behind
+// small interfaces so that tests can put fakes in their place.
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+class QIcon;
+class QMenu;
+
+namespace vocablix {
+
+// Raised when the clipboard cannot be read.
+class ClipboardError : public std::runtime_error {
+public:
+    ClipboardError() : std::runtime_error("Cannot open clipboard") {}
+};
+
+// The clipboard's plain-text format, as Windows-1252 bytes.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Whether text is on offer, without reading it.
+    virtual bool HasText() = 0;
+    // The text up to its first NUL; the empty text when none is on offer.
+    // Throws ClipboardError when the clipboard cannot be read.
+    virtual std::string ReadText() = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// The desktop shell's "open": a web page or a "mailto:" address.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void Open(const std::string& address) = 0;
+};
+
+class Pointer {
+public:
+    virtual ~Pointer() = default;
+    virtual QPoint Position() = 0;  // screen coordinates
+};
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+    virtual QRect Primary() = 0;
+    virtual QRect At(QPoint point) = 0;  // the screen holding the point, else the primary one
+};
+
+// The notification-area icon.
+class TrayIcon {
+public:
+    virtual ~TrayIcon() = default;
+    virtual void Show(const QIcon& icon, QMenu* menu) = 0;
+    // The hint as the program builds it; the tray shows TrayTooltip(hint).
+    virtual void SetHint(const std::string& hint) = 0;
+    virtual void OnDoubleClick(std::function<void()> handler) = 0;
+    virtual void Remove() = 0;
+};
+
+// What a tray tooltip shows of a hint: the part before the first "|", cut
+// to 63 characters.
+std::string TrayTooltip(const std::string& hint);
+
+// The system services one running program uses.
+struct Platform {
+    Clipboard& clipboard;
+    Shell& shell;
+    Pointer& pointer;
+    Screens& screens;
+    TrayIcon& tray;
+};
+
+}  // namespace vocablix

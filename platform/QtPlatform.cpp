@@ -1,0 +1,81 @@
+#include "platform/QtPlatform.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+
+#include "platform/QtText.h"
+
+namespace vocablix {
+
+std::string TrayTooltip(const std::string& hint) {
+    return hint.substr(0, std::min<std::size_t>(hint.find('|'), 63));
+}
+
+QtClipboard::QtClipboard() {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { cached_.reset(); });
+}
+
+bool QtClipboard::HasText() {
+    if (cached_) return true;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+std::string QtClipboard::ReadText() {
+    if (cached_) return *cached_;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) throw ClipboardError();
+    std::string text = FromQString(data->text());
+    text.resize(std::min(text.size(), text.find('\0')));  // plain text ends at its first NUL
+    cached_ = text;
+    return text;
+}
+
+void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+
+void QtShell::Open(const std::string& address) {
+    // The result is not looked at: a missing browser or mail program is no error of ours.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+}
+
+QPoint QtPointer::Position() { return QCursor::pos(); }
+
+QRect QtScreens::Primary() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+QRect QtScreens::At(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? screen->geometry() : Primary();
+}
+
+QtTrayIcon::QtTrayIcon() {
+    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick && doubleClick_) doubleClick_();
+    });
+}
+
+void QtTrayIcon::Show(const QIcon& icon, QMenu* menu) {
+    icon_.setIcon(icon);
+    icon_.setContextMenu(menu);
+    icon_.show();
+}
+
+void QtTrayIcon::SetHint(const std::string& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    icon_.setToolTip(ToQString(TrayTooltip(hint)));
+    if (!icon_.isVisible()) icon_.show();  // the tray may have refused the icon at start
+}
+
+void QtTrayIcon::OnDoubleClick(std::function<void()> handler) { doubleClick_ = std::move(handler); }
+
+void QtTrayIcon::Remove() { icon_.hide(); }
+
+}  // namespace vocablix

@@ -1,0 +1,40 @@
+// Renders the three windows to PNG files for the documentation, with the
+// real dictionary and fake system services:
+//   QT_QPA_PLATFORM=offscreen vocablix-screenshots OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "dictionary/EmbeddedDictionary.h"
+#include "platform/FakePlatform.h"
+#include "ui/UAcerca.h"
+#include "ui/UTip.h"
+#include "ui/UTraduce.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) return 2;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    vocablix::FakePlatform fakes;
+    vocablix::Platform platform = fakes.View();
+
+    vocablix::TVTraduce main(platform, vocablix::EmbeddedDictionary());
+    vocablix::TVTip tip(platform.pointer, platform.screens);
+    main.SetTip(&tip);
+    main.Timer1.stop();
+    main.show();
+    main.Edit1->setText(QStringLiteral("walked"));
+    QApplication::processEvents();
+    main.grab().save(out.filePath(QStringLiteral("main-window.png")));
+
+    fakes.clipboard.text = "Walked,";
+    main.Timer1Timer();
+    QApplication::processEvents();
+    tip.grab().save(out.filePath(QStringLiteral("tip.png")));
+
+    vocablix::TVAcerca about(&main, platform.shell, platform.screens);
+    about.show();
+    QApplication::processEvents();
+    about.grab().save(out.filePath(QStringLiteral("about.png")));
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// DBGrid1: the read-only grid over the dictionary. Its highlighted row is the
+// table's current entry; its rows are the table's window. Moving the
+// selection by keys or mouse moves the current entry.
+#include <QTableView>
+
+#include "dictionary/Tabla.h"
+#include "ui/TablaModel.h"
+
+namespace vocablix {
+
+class DictionaryGrid : public QTableView, private TablaObserver {
+public:
+    DictionaryGrid(Tabla& tabla, QWidget* parent = nullptr);
+    ~DictionaryGrid() override;
+
+    // Rows the grid shows whole, which is the table's window R.
+    int VisibleRows() const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void TablaChanged(TablaChange change) override;
+    void FollowTable();
+
+    Tabla& tabla_;
+    TablaModel model_;
+    bool following_ = false;  // true while the grid follows the table, not the user
+};
+
+}  // namespace vocablix

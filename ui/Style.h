@@ -1,0 +1,31 @@
+#pragma once
+// Fonts and fixed colours the three windows share.
+#include <QColor>
+#include <QFont>
+
+namespace vocablix::style {
+
+// The windows' base font: a small sans-serif at 11 pixels (8 point at 96 dpi).
+QFont BaseFont(bool bold = false);
+
+}  // namespace vocablix::style
+
+namespace vocablix {
+// Makes the pictures available; every window calls it before loading one.
+void RegisterResources();
+}  // namespace vocablix
+
+namespace vocablix::style {
+
+inline const QColor kAqua{0x00, 0xFF, 0xFF};
+inline const QColor kLightGreen{0x80, 0xFF, 0x80};
+inline const QColor kLightCyan{0xC1, 0xFF, 0xFF};
+inline const QColor kGreen{0x00, 0x80, 0x00};
+inline const QColor kLime{0x00, 0xFF, 0x00};
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kBlue{0x00, 0x00, 0xFF};
+
+// The tooltip background (the grid's and the tip's translation colour).
+QColor InfoBackground();
+
+}  // namespace vocablix::style

@@ -1,0 +1,117 @@
+#include "ui/UTip.h"
+
+#include <QShowEvent>
+#include <algorithm>
+
+#include "platform/QtText.h"
+#include "ui/Style.h"
+
+namespace vocablix {
+namespace {
+
+QWidget* SolidPanel(QWidget* parent, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* Strip(QWidget* parent, const QColor& background, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setFont(style::BaseFont(bold));
+    label->setTextFormat(Qt::PlainText);  // "&" is drawn as it is
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+TVTip::TVTip(Pointer& pointer, Screens& screens, QWidget* parent)
+    // A tool-tip window: no frame, no taskbar entry, above other windows, and
+    // it never takes the focus from the program where the word was copied.
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
+      pointer_(pointer),
+      screens_(screens) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(style::BaseFont());
+    Panel1 = SolidPanel(this, Qt::black);
+    TIngles = Strip(Panel1, style::kAqua, true);
+    Panel2 = SolidPanel(Panel1, Qt::black);
+    TEspanol = Strip(Panel1, style::InfoBackground(), false);
+    Panel3 = SolidPanel(Panel1, Qt::black);
+    TSufijo = Strip(Panel1, style::kLightGreen, false);
+    SetStrip(TIngles, "TIngles");
+    SetStrip(TEspanol, "TEspanol");
+    SetStrip(TSufijo, "sufijo");
+    setGeometry(250, 173, 331, kHeight);
+    LayOutStrips();
+
+    Timer.setInterval(kLifeMs);
+    connect(&Timer, &QTimer::timeout, this, &TVTip::TimerTimer);
+}
+
+void TVTip::PonerIngles(const std::string& s) { SetStrip(TIngles, ToQString(" " + s + " ")); }
+void TVTip::PonerEspanol(const std::string& s) { SetStrip(TEspanol, ToQString(" " + s + " ")); }
+void TVTip::PonerSufijo(const std::string& s) { SetStrip(TSufijo, ToQString(s)); }
+
+void TVTip::SetStrip(QLabel* label, const QString& text) {
+    label->setText(text);
+    // Each strip is as wide as its text; an empty one as wide as a space.
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text));
+    LayOutStrips();
+}
+
+void TVTip::LayOutStrips() {
+    // A 1-pixel black frame, the strips side by side with 1-pixel black
+    // separators, and one more black column before the right frame.
+    const int inner = kHeight - 2;
+    int x = 1;
+    for (QWidget* strip : {static_cast<QWidget*>(TIngles), Panel2, static_cast<QWidget*>(TEspanol), Panel3,
+                           static_cast<QWidget*>(TSufijo)}) {
+        const int width = (strip == Panel2 || strip == Panel3) ? 1 : strip->width();
+        strip->setGeometry(x, 1, width, inner);
+        x += width;
+    }
+    Panel1->setGeometry(0, 0, width(), kHeight);
+}
+
+void TVTip::MostrarJuntoAlCursor() {
+    const int tipWidth = TIngles->width() + TEspanol->width() + TSufijo->width() + 5;
+    const QPoint pointer = pointer_.Position();
+    // Kept on the screen under the pointer: its right edge clamps the tip,
+    // and the tip never starts left of the screen's left edge.
+    const QRect screen = screens_.At(pointer);
+    const int left = std::max(std::min(pointer.x(), screen.x() + screen.width() - tipWidth), screen.x());
+    const int top = std::max(pointer_.Position().y() - kHeight, 1);
+    setGeometry(left, top, tipWidth, kHeight);
+    LayOutStrips();
+    show();
+    raise();
+}
+
+void TVTip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+// Starts the five-second life when the tip goes from hidden to visible; an
+// update while visible does not restart it.
+void TVTip::FormShow() {
+    if (!Timer.isActive()) Timer.start();
+}
+
+void TVTip::TimerTimer() {
+    Timer.stop();
+    hide();
+}
+
+}  // namespace vocablix

@@ -1,0 +1,49 @@
+#pragma once
+// TVTip: the borderless one-line tip shown beside the mouse pointer with the
+// headword, its translation and the suffix note. It hides itself five
+// seconds after it appeared.
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace vocablix {
+
+class TVTip : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 17;
+    static constexpr int kLifeMs = 5000;
+
+    TVTip(Pointer& pointer, Screens& screens, QWidget* parent = nullptr);
+
+    void PonerIngles(const std::string& s);   // " s " in the headword strip
+    void PonerEspanol(const std::string& s);  // " s " in the translation strip
+    void PonerSufijo(const std::string& s);   // the note, as given
+    void MostrarJuntoAlCursor();              // size, place by the pointer, show
+
+    // For tests: the strips and the hide timer.
+    QLabel* TIngles;
+    QLabel* TEspanol;
+    QLabel* TSufijo;
+    QTimer Timer;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void TimerTimer();
+    void SetStrip(QLabel* label, const QString& text);
+    void LayOutStrips();
+
+    Pointer& pointer_;
+    Screens& screens_;
+    QWidget* Panel1;
+    QWidget* Panel2;
+    QWidget* Panel3;
+};
+
+}  // namespace vocablix

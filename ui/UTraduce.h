@@ -1,0 +1,108 @@
+#pragma once
+// TVTraduce: the main window. Hidden at start, shown from the tray. It owns
+// the dictionary table, the search box with its look-up, the suffix panel,
+// the grid, the menus, the tray icon and the clipboard watcher's timer.
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "dictionary/Tabla.h"
+#include "platform/Platform.h"
+#include "translation/ClipboardWatcher.h"
+
+class QLabel;
+class QMovie;
+
+namespace vocablix {
+
+class ClickableLabel;
+class DictionaryGrid;
+class SuffixPanel;
+class TVTip;
+
+class TVTraduce : public QMainWindow, private WatcherHost {
+    Q_OBJECT
+public:
+    static constexpr int kClipboardIntervalMs = 200;
+    static constexpr int kSplashMs = 5000;
+
+    // Loads the window and opens the dictionary from its stored value; an
+    // error here (the dictionary cannot be read) is not caught.
+    TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDictionary);
+    ~TVTraduce() override;
+
+    // The creation handler: the table opens again (no change), the watcher
+    // takes the clipboard's current text as already seen, and the About
+    // window shows as a splash for splashMs.
+    void FormCreate(int splashMs = kSplashMs);
+    void SetTip(TVTip* tip) { VTip = tip; }
+
+    // Handlers.
+    void Salir1Click();
+    void About1Click();
+    void Mostrar1Click();
+    void SiempreVisible1Click();
+    void RxGIFAnimator1Click();
+    void PginaenInternet1Click();
+    void Edit1Change();
+    void Timer1Timer();
+
+    vocablix::Tabla Tabla;  // the dictionary
+    QLineEdit* Edit1;
+    SuffixPanel* PSufijo;
+    DictionaryGrid* DBGrid1;
+    QTimer Timer1;
+    ClipboardWatcher Watcher{*this};
+
+    QAction* Salir2;
+    QAction* Siemprevisible1;
+    QAction* Mostrar1;
+    QAction* Contenido1;
+    QAction* PginaenInternet1;
+    QAction* Acercade1;
+    QMenu PopupMenu1;
+    QAction* Mostrar2;
+    QAction* Acercade2;
+    QAction* Salir1;
+
+signals:
+    void Closed();  // closing the main window ends the program
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildClientArea();
+    void BuildMenus();
+    void LayOutClientArea();
+    void BuscarPalabra(const std::string& palabra);
+
+    // The watcher's view of this window.
+    bool ClipboardHasText() override;
+    std::string ReadClipboardText() override;
+    void EnableTimer(bool enabled) override;
+    void SetSearchText(const std::string& text) override;
+    void LookUp(const std::string& text) override;
+    std::string CurrentIngles() override;
+    std::string CurrentEspanol() override;
+    std::string SuffixNote() override;
+    void SetTrayHint(const std::string& hint) override;
+    void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) override;
+
+    Platform& platform_;
+    TVTip* VTip = nullptr;
+    QWidget* Panel1;  // the white banner panel
+    ClickableLabel* RxGIFAnimator1;
+    QMovie* banner_;
+    QWidget* Panel3;  // the search strip
+    QLabel* Label1;
+    QWidget* Panel2;  // the grid's frame
+};
+
+}  // namespace vocablix
