@@ -56,6 +56,7 @@ TVTip::TVTip(Pointer& pointer, Screens& screens, QWidget* parent)
     LayOutStrips();
 
     Timer.setInterval(kLifeMs);
+    Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, &TVTip::TimerTimer);
 }
 

@@ -23,6 +23,7 @@ public:
     void PonerEspanol(const std::string& s);  // " s " in the translation strip
     void PonerSufijo(const std::string& s);   // the note, as given
     void MostrarJuntoAlCursor();              // size, place by the pointer, show
+    void TimerTimer();                        // the hide timer's tick: stop, hide
 
     // For tests: the strips and the hide timer.
     QLabel* TIngles;
@@ -35,7 +36,6 @@ protected:
 
 private:
     void FormShow();
-    void TimerTimer();
     void SetStrip(QLabel* label, const QString& text);
     void LayOutStrips();
 

@@ -1,6 +1,9 @@
 #include "ui/UTraduce.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -169,6 +172,10 @@ void TVTraduce::FormCreate(int splashMs) {
     auto* splash = new TVAcerca(this, platform_.shell, platform_.screens);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
+    // Paint it before the pause: wait (briefly) until the window is on screen.
+    for (QElapsedTimer waited; !splash->windowHandle()->isExposed() && waited.elapsed() < 1000;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
     splash->repaint();
     QThread::msleep(static_cast<unsigned long>(splashMs));
     splash->deleteLater();

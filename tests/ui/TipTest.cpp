@@ -1,0 +1,135 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/FakePlatform.h"
+#include "platform/QtText.h"
+#include "translation/BuscarPalabra.h"
+#include "ui/UTip.h"
+
+namespace vocablix {
+namespace {
+
+class TipTest : public testing::Test {
+protected:
+    int SpaceWidth() const { return tip.TIngles->fontMetrics().horizontalAdvance(' '); }
+    int WidthOfStrips() const { return tip.TIngles->width() + tip.TEspanol->width() + tip.TSufijo->width() + 5; }
+    void Fill(const std::string& ingles, const std::string& espanol, std::string_view note) {
+        tip.PonerIngles(ingles);
+        tip.PonerEspanol(espanol);
+        tip.PonerSufijo(std::string(note));
+    }
+    FakePointer pointer;
+    FakeScreens screens;
+    TVTip tip{pointer, screens};
+};
+
+TEST_F(TipTest, SizesItselfToItsThreeTextsPlusFivePixels) {
+    Fill("Walk", "s. paseo; v. andar.", kNotaParticipio);
+    tip.MostrarJuntoAlCursor();
+    EXPECT_EQ(tip.TIngles->text(), " Walk ");
+    EXPECT_EQ(tip.TEspanol->text(), " s. paseo; v. andar. ");
+    EXPECT_EQ(tip.TSufijo->text(), " Participio ");
+    EXPECT_EQ(tip.TEspanol->width(), tip.TEspanol->fontMetrics().horizontalAdvance(" s. paseo; v. andar. "));
+    EXPECT_EQ(tip.width(), WidthOfStrips());
+    EXPECT_EQ(tip.height(), 17);
+    // The strips lie side by side after the frame, with 1-pixel separators.
+    EXPECT_EQ(tip.TIngles->x(), 1);
+    EXPECT_EQ(tip.TEspanol->x(), 1 + tip.TIngles->width() + 1);
+    EXPECT_EQ(tip.TSufijo->geometry().right() + 1, tip.width() - 2);
+}
+
+TEST_F(TipTest, AnEmptyNoteIsOneSpaceWideAndAnAmpersandIsDrawnAsItIs) {
+    Fill("Abbot", "s. & adj. abad.", "");
+    tip.MostrarJuntoAlCursor();
+    EXPECT_EQ(tip.TSufijo->width(), SpaceWidth());
+    EXPECT_EQ(tip.TEspanol->text(), " s. & adj. abad. ");
+    EXPECT_EQ(tip.TEspanol->textFormat(), Qt::PlainText);
+    EXPECT_EQ(tip.width(), WidthOfStrips());
+}
+
+TEST_F(TipTest, ShowsWindows1252TextAsItsCharacters) {
+    Fill("Year", "s. a\xf1o; 1\xba.", "");
+    EXPECT_EQ(tip.TEspanol->text(), QString::fromUtf8(" s. año; 1º. "));
+}
+
+struct Placement {
+    const char* what;
+    QPoint pointer;
+    int expectedLeft;  // < -1000: the screen's right edge less the tip's width
+    int expectedTop;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.what; }
+
+constexpr int kRightEdge = -10000;
+
+class TipPlacement : public TipTest, public testing::WithParamInterface<Placement> {};
+
+TEST_P(TipPlacement, PutsTheBottomEdgeAtThePointerWithinTheScreen) {
+    screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+    Fill("Walk", "s. paseo; v. andar.", "");
+    pointer.position = GetParam().pointer;
+    tip.MostrarJuntoAlCursor();
+    const QRect screen = screens.At(GetParam().pointer);
+    const int left = GetParam().expectedLeft == kRightEdge ? screen.right() + 1 - tip.width() : GetParam().expectedLeft;
+    EXPECT_EQ(tip.pos(), QPoint(left, GetParam().expectedTop));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TipPlacement,
+    testing::Values(Placement{"beside the pointer", QPoint(500, 400), 500, 383},
+                    Placement{"near the right edge", QPoint(1020, 400), kRightEdge, 383},
+                    Placement{"near the top", QPoint(500, 10), 500, 1},
+                    Placement{"at the very top", QPoint(500, 0), 500, 1},
+                    Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
+                    Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
+
+TEST_F(TipTest, ATipWiderThanTheScreenStartsAtTheScreensLeftEdge) {
+    screens.screens = {QRect(0, 0, 200, 300)};
+    Fill("Walk", "s. paseo; v. andar, caminar, pasear, recorrer, ir a pie, ir andando.", "");
+    pointer.position = QPoint(150, 100);
+    tip.MostrarJuntoAlCursor();
+    ASSERT_GT(tip.width(), 200);
+    EXPECT_EQ(tip.x(), 0);
+}
+
+TEST_F(TipTest, LivesFiveSecondsFromItsFirstShowNotFromItsLatestUpdate) {
+    Fill("Walk", "s. paseo.", "");
+    tip.PonerIngles("House");  // setters alone never show the tip
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_FALSE(tip.Timer.isActive());
+
+    tip.MostrarJuntoAlCursor();
+    ASSERT_TRUE(tip.isVisible());
+    ASSERT_TRUE(tip.Timer.isActive());
+    EXPECT_EQ(tip.Timer.interval(), 5000);
+    QTest::qWait(60);
+    const int remainingBefore = tip.Timer.remainingTime();
+
+    pointer.position = QPoint(300, 200);  // a second translation while visible
+    Fill("House", "s. casa.", kNotaPlural);
+    tip.MostrarJuntoAlCursor();
+    EXPECT_EQ(tip.TIngles->text(), " House ");
+    EXPECT_EQ(tip.pos(), QPoint(300, 183));
+    EXPECT_LE(tip.Timer.remainingTime(), remainingBefore);  // not restarted
+    EXPECT_LT(tip.Timer.remainingTime(), 4950);
+
+    tip.TimerTimer();
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_FALSE(tip.Timer.isActive());
+
+    tip.MostrarJuntoAlCursor();  // after hiding, a full five seconds again
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_GT(tip.Timer.remainingTime(), 4900);
+}
+
+TEST_F(TipTest, IsAFramelessTopmostToolWindowThatTakesNoFocus) {
+    const Qt::WindowFlags flags = tip.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(tip.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+}  // namespace
+}  // namespace vocablix

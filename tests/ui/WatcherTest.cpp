@@ -1,0 +1,148 @@
+#include <QSignalSpy>
+
+#include "platform/QtText.h"
+#include "translation/BuscarPalabra.h"
+#include "ui/MainWindowFixture.h"
+
+namespace vocablix::test {
+namespace {
+
+class WatcherTest : public MainWindowFixture {
+protected:
+    // One tick after the clipboard took this text (nullopt: a picture).
+    void Copy(std::optional<std::string> text) {
+        fakes.clipboard.text = std::move(text);
+        window->Timer1Timer();
+    }
+    bool TipShownAgain() {
+        const bool shown = tip->isVisible();
+        tip->TimerTimer();  // hide it for the next check
+        return shown;
+    }
+    std::string TipText() const { return FromQString(tip->TIngles->text() + tip->TEspanol->text() + tip->TSufijo->text()); }
+};
+
+TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
+    fakes.pointer.position = QPoint(600, 300);
+    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    Copy("Walked,");
+    EXPECT_EQ(window->Edit1->text(), "walked,");
+    EXPECT_EQ(boxChanges.count(), 1);
+    EXPECT_EQ(window->Watcher.UltimoTexto(), "walked,");
+    EXPECT_EQ(Current(), "Walk");
+    EXPECT_EQ(Note(), std::string(kNotaParticipio));
+    EXPECT_EQ(fakes.tray.hint, "Walk: s. paseo; v. andar.");
+    EXPECT_EQ(TipText(), " Walk  s. paseo; v. andar.  Participio ");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->geometry().bottom() + 1, 300);
+    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_EQ(window->Timer1.interval(), 200);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
+    Copy("house");
+    EXPECT_TRUE(TipShownAgain());
+    Copy("house");
+    EXPECT_FALSE(TipShownAgain());
+    Copy("House");
+    EXPECT_FALSE(TipShownAgain());
+    Copy(std::nullopt);  // a picture: the tick returns at once, without reading
+    const int reads = fakes.clipboard.reads;
+    Copy(std::nullopt);
+    EXPECT_EQ(fakes.clipboard.reads, reads);
+    EXPECT_FALSE(TipShownAgain());
+    Copy("house");
+    EXPECT_FALSE(TipShownAgain());
+    Copy("\xc9xito");  // capitals outside ASCII stay: another text
+    EXPECT_TRUE(TipShownAgain());
+    Copy("\xe9xito");
+    EXPECT_TRUE(TipShownAgain());
+}
+
+TEST_F(WatcherTest, AWordTypedFirstIsLookedUpOnceWhenCopied) {
+    Copy("zoo");
+    window->Edit1->setText("table");
+    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    Copy("table");
+    EXPECT_EQ(boxChanges.count(), 0);
+    EXPECT_EQ(TipText(), " Table  s. mesa. ");
+}
+
+TEST_F(WatcherTest, AClipboardThatCannotBeReadCountsAsNoChange) {
+    fakes.clipboard.locked = true;
+    Copy("walk");
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(errors.empty());
+    fakes.clipboard.locked = false;
+    window->Timer1Timer();
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(Current(), "Walk");
+}
+
+TEST_F(WatcherTest, AnEmptyTextAfterAnotherShowsTheFirstEntry) {
+    Copy("zoo");
+    tip->TimerTimer();
+    Copy("");
+    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
+    EXPECT_EQ(window->Edit1->text(), "");
+    EXPECT_EQ(Current(), "Abandoned");
+    EXPECT_EQ(fakes.tray.hint, "Abandoned: adj. abandonado.");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(Note(), "");
+}
+
+TEST_F(WatcherTest, StartUpTakesTheClipboardsTextAsSeenAndLeavesItThere) {
+    fakes.clipboard.text = "Copied Before Start";
+    window->FormCreate(0);
+    EXPECT_EQ(fakes.clipboard.text, "Copied Before Start");  // the user's clipboard is kept
+    EXPECT_EQ(window->Watcher.UltimoTexto(), "copied before start");
+    window->Timer1Timer();
+    EXPECT_FALSE(tip->isVisible());
+    Copy("walk");  // a text copied during the splash is shown by the first tick after it
+    EXPECT_TRUE(tip->isVisible());
+}
+
+TEST_F(WatcherTest, StartUpGoesOnWhenTheClipboardCannotBeRead) {
+    fakes.clipboard.text = "walk";
+    fakes.clipboard.locked = true;
+    window->FormCreate(0);
+    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
+// A table that opens but has no key order: every search fails.
+std::vector<std::uint8_t> UnsearchableDictionary() {
+    DataPacket packet = DictionaryPacket(FixtureEntries());
+    std::erase_if(packet.properties, [](const PacketProperty& p) { return p.name == "DEFAULT_ORDER"; });
+    return WriteStoredData(packet);
+}
+
+class WatcherErrorTest : public MainWindowFixture {
+protected:
+    WatcherErrorTest() : MainWindowFixture(Stored()) {}
+    static const std::vector<std::uint8_t>& Stored() {
+        static const auto stored = UnsearchableDictionary();
+        return stored;
+    }
+};
+
+TEST_F(WatcherErrorTest, AnErrorInTheLookUpIsReportedAndTheTimerRunsOn) {
+    fakes.clipboard.text = "walk";
+    QSignalSpy ticks(&window->Timer1, &QTimer::timeout);
+    window->Timer1.start();
+    ASSERT_TRUE(ticks.wait(2000));  // one real tick, through the error report
+    EXPECT_TRUE(window->Timer1.isActive());  // enabled again after the failed tick
+    window->Timer1.stop();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Tabla: No index currently active");
+    EXPECT_EQ(window->Watcher.UltimoTexto(), "walk");  // not tried again until another text comes
+    const std::size_t reported = errors.size();
+    EXPECT_NO_THROW(window->Timer1Timer());
+    EXPECT_EQ(errors.size(), reported);
+    EXPECT_TRUE(window->Timer1.isActive());
+}
+
+}  // namespace
+}  // namespace vocablix::test
