@@ -9,14 +9,15 @@
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
+#include "platform/Session.h"
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
 #include "ui/UTraduce.h"
 
 int main(int argc, char** argv) {
+    vocablix::PreferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vocablix"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 
     vocablix::QtPlatform qtPlatform;

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program. Arguments are
-# passed to it.
+# Installs what is missing, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh
-exec build/tools/vocablix-lookup "$@"
+exec build/app/Vocablix

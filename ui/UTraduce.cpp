@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
+#include <limits>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>

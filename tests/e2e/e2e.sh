@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# End-to-end tests: the real program under Xvfb, driven by real X clients
+# (xclip, xdotool) and looked at through window geometry and screen pixels.
+#   bash tests/e2e/e2e.sh PATH/TO/Vocablix
+set -uo pipefail
+VOCABLIX=$(realpath "$1")
+source "$(dirname "$0")/lib.sh"
+
+echo "== start-up, copying, tray double-click, Salir from the main menu (no window manager)"
+start_x
+copy_text "Copied Before Start"
+start_app
+check "the splash shows centred" wait_for 5 splash_shown
+check "the splash is centred on the screen" test "$(window_position "$(app_windows 322 280)")" = "479 260"
+check "the tray icon is embedded in the tray" wait_for 5 tray_embedded
+check "the splash goes after five seconds" wait_for 8 splash_gone
+check "the main window is not shown at start" main_hidden
+sleep 0.5
+check "a text copied before start shows no tip" tip_hidden
+check "the user's clipboard text is still there" test "$(xclip -selection clipboard -o)" = "Copied Before Start"
+
+xdotool mousemove 400 300
+copy_text "Walked,"
+check "copying a word shows the tip" wait_for 2 tip_shown
+check "the tip's bottom edge is at the pointer" test "$(window_position "$(tip_window)")" = "400 283"
+check "the headword strip is aqua" test "$(pixel 403 290)" = "#00FFFF"
+tip_width=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
+check "the suffix strip is light green" test "$(pixel $((400 + tip_width - 4)) 290)" = "#80FF80"
+check "the tip hides itself after five seconds" wait_for 7 tip_hidden
+copy_text "walked,"
+sleep 0.8
+check "copying the same text again shows no new tip" tip_hidden
+
+click_tray 1 2
+check "a double-click on the tray icon shows the main window" wait_for 3 main_shown
+sleep 0.5  # mapped, then ready for input
+xdotool windowfocus --sync "$(main_window)"
+xdotool key alt+a
+sleep 0.3
+xdotool key s
+wait_for_app_exit
+check "Salir from the main menu ends the program with status 0" test "$APP_STATUS" = 0
+stop_all
+
+echo "== Salir from the tray menu, while the main window is hidden"
+start_x
+start_app
+wait_for 5 tray_embedded
+wait_for 8 splash_gone
+click_tray 3 1
+sleep 0.5
+xdotool key Up Return
+wait_for_app_exit
+check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
+stop_all
+
+echo "== a 10 MB text, and the close button (with a window manager)"
+start_x with-wm
+start_app
+wait_for 5 tray_embedded
+wait_for 8 splash_gone
+head -c 10485760 /dev/zero | tr '\0' 'a' | fold -w 99 | sed 's/$/ walk/' | head -c 10485760 >"$E2E_WORK/big.txt"
+xdotool mousemove 600 400
+copy_file "$E2E_WORK/big.txt"
+check "a 10 MB text shows a tip" wait_for 15 tip_shown
+check "the program is still running" kill -0 "$APP_PID"
+click_tray 1 2
+check "the program still answers: the main window shows" wait_for 3 main_shown
+sleep 0.5
+xdotool windowactivate --sync "$(main_window)"
+xdotool key alt+F4
+wait_for_app_exit
+check "the close button ends the program with status 0" test "$APP_STATUS" = 0
+stop_all
+
+if [[ $E2E_FAILURES -ne 0 ]]; then
+  echo "$E2E_FAILURES end-to-end checks failed"
+  exit 1
+fi
+echo "all end-to-end checks passed"

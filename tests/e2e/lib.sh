@@ -1,0 +1,127 @@
+# Helpers for running the real program under Xvfb with real X clients.
+# Every helper process is started here and stopped by stop_all.
+
+E2E_PIDS=()
+E2E_WORK=$(mktemp -d)
+E2E_FAILURES=0
+
+stop_all() {
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  E2E_PIDS=()
+}
+
+cleanup() {
+  stop_all
+  rm -rf "$E2E_WORK"
+}
+trap cleanup EXIT
+
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@"; then
+    echo "ok: $description"
+  else
+    echo "FAILED: $description"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+# Polls a command every 20 ms until it succeeds or the seconds run out.
+wait_for() {  # wait_for SECONDS COMMAND...
+  local deadline
+  deadline=$(( $(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }') ))
+  shift
+  until "$@"; do
+    [[ $(date +%s%N) -gt $deadline ]] && return 1
+    sleep 0.02
+  done
+}
+
+start_x() {  # start_x [with-wm]: Xvfb, a tray host, and openbox when asked
+  : >"$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -1 "$E2E_WORK/display")"
+  if [[ "${1:-}" == with-wm ]]; then
+    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+  fi
+  trayer --edge bottom --align right --widthtype pixel --width 100 --height 32 >"$E2E_WORK/trayer.log" 2>&1 &
+  E2E_PIDS+=($!)
+  sleep 0.5
+}
+
+# Puts text on the clipboard; xclip stays alive while it owns it.
+copy_text() {
+  printf '%s' "$1" | xclip -selection clipboard -i &
+  E2E_PIDS+=($!)
+}
+copy_file() {
+  xclip -selection clipboard -i "$1" &
+  E2E_PIDS+=($!)
+}
+
+start_app() {
+  XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$VOCABLIX" >"$E2E_WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Ids of the program's mapped windows whose size is WIDTHxHEIGHT (either may be *).
+app_windows() {  # app_windows WIDTH HEIGHT
+  local id geometry
+  for id in $(xdotool search --onlyvisible --class Vocablix 2>/dev/null); do
+    geometry=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
+    [[ "$1" == "*" || "${geometry%x*}" == "$1" ]] && [[ "$2" == "*" || "${geometry#*x}" == "$2" ]] && echo "$id"
+  done
+  return 0
+}
+tip_window() { app_windows '*' 17; }
+tip_shown() { [[ -n "$(tip_window)" ]]; }
+tip_hidden() { [[ -z "$(tip_window)" ]]; }
+splash_shown() { [[ -n "$(app_windows 322 280)" ]]; }
+splash_gone() { [[ -z "$(app_windows 322 280)" ]]; }
+main_window() { xdotool search --onlyvisible --name '^Vocablix 1.0$' 2>/dev/null | head -1; }
+main_shown() { [[ -n "$(main_window)" ]]; }
+main_hidden() { [[ -z "$(main_window)" ]]; }
+
+window_position() {  # window_position ID -> "X Y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# The tray icon: the program's small window inside the tray host.
+tray_icon() { app_windows '*' '*' | while read -r id; do
+  local size; size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
+  [[ ${size%x*} -le 40 && ${size#*x} -le 40 ]] && echo "$id"; done | head -1; }
+tray_embedded() { [[ -n "$(tray_icon)" ]]; }
+
+click_tray() {  # click_tray BUTTON REPEAT
+  local x y
+  read -r x y < <(window_position "$(tray_icon)")
+  xdotool mousemove $((x + 8)) $((y + 8)) click --repeat "$2" --delay 60 "$1"
+}
+
+pixel() {  # pixel X Y -> "#RRGGBB" of the screen
+  import -window root "$E2E_WORK/screen.png"
+  convert "$E2E_WORK/screen.png" -format '%[hex:p{'"$1"','"$2"'}]' info: | cut -c1-6 | sed 's/^/#/'
+}
+
+# Waits up to 10 s for the program to end and sets APP_STATUS to its exit
+# status ("running" if it did not end). Not for a subshell: only this shell
+# can wait for the program.
+wait_for_app_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$APP_PID" 2>/dev/null; then
+    APP_STATUS=running
+  else
+    wait "$APP_PID"
+    APP_STATUS=$?
+  fi
+}
