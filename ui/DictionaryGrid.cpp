@@ -30,6 +30,13 @@ DictionaryGrid::DictionaryGrid(Tabla& tabla, QWidget* parent)
     colours.setColor(QPalette::Base, style::InfoBackground());
     setPalette(colours);
     tabla_.Subscribe(this);
+    // Scrolling by the scroll bar or the wheel moves the current entry too:
+    // the entry placed as after a search in the window the user scrolled to.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] {
+        if (following_ || tabla_.RecordCount() == 0) return;
+        const int windowStart = verticalScrollBar()->sliderPosition() + 1;
+        tabla_.MoveTo(windowStart + (tabla_.WindowRows() - 1) / 2);
+    });
     FollowTable();
 }
 

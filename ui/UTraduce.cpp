@@ -91,6 +91,7 @@ void TVTraduce::BuildClientArea() {
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
     RxGIFAnimator1->onClick = Reporting([this] { RxGIFAnimator1Click(); });
     banner_->start();
+    banner_->setPaused(true);  // animates only while the window is shown
 
     Panel3 = BevelledPanel(Panel1, palette().color(QPalette::Button));
     Label1 = new QLabel(QStringLiteral("Buscar:"), Panel3);
@@ -187,6 +188,17 @@ void TVTraduce::Salir1Click() { close(); }
 void TVTraduce::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) emit Closed();
+}
+
+// The banner needs no frames while nobody can see it.
+void TVTraduce::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    banner_->setPaused(false);
+}
+
+void TVTraduce::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    banner_->setPaused(true);
 }
 
 void TVTraduce::About1Click() {

@@ -88,7 +88,8 @@ main_window() { xdotool search --onlyvisible --name '^Vocablix 1.0$' 2>/dev/null
 main_shown() { [[ -n "$(main_window)" ]]; }
 main_hidden() { [[ -z "$(main_window)" ]]; }
 
-window_position() {  # window_position ID -> "X Y"
+window_position() {  # window_position ID -> "X Y"; nothing for no ID
+  [[ -n "$1" ]] || return 0  # xwininfo without an id would wait for a click
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 

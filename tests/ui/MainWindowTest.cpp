@@ -89,6 +89,21 @@ TEST_F(MainWindowTest, TheGridFollowsTheTableAndMovesIt) {
               "v. zumbar.");
 }
 
+TEST_F(MainWindowTest, ScrollingTheGridMovesTheCurrentEntryIntoTheWindow) {
+    window->show();
+    const int rows = window->Tabla.WindowRows();
+    window->DBGrid1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int start = window->DBGrid1->verticalScrollBar()->value() + 1;
+    EXPECT_GT(start, 1);
+    EXPECT_EQ(window->Tabla.WindowStart(), start);
+    EXPECT_EQ(window->Tabla.RecNo(), start + (rows - 1) / 2);
+    EXPECT_EQ(window->DBGrid1->currentIndex().row() + 1, window->Tabla.RecNo());
+
+    window->DBGrid1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(window->Tabla.WindowStart() + rows - 1, window->Tabla.RecordCount());
+    EXPECT_EQ(window->DBGrid1->verticalScrollBar()->value() + 1, window->Tabla.WindowStart());
+}
+
 TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
     fakes.tray.doubleClick();
     EXPECT_TRUE(window->isVisible());
