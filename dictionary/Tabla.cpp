@@ -74,7 +74,7 @@ const std::string& StringField::AsString() const {
     const Tabla& t = table_;
     if (t.current_ < 0) return kEmpty;
     const TablaEntry& entry = t.entries_[static_cast<std::size_t>(t.current_)];
-    return &t.TablaINGLES == this ? entry.ingles : entry.espanol;
+    return column_ == Column::Ingles ? entry.ingles : entry.espanol;
 }
 
 Tabla::Tabla() = default;

@@ -18,8 +18,10 @@ class Tabla;
 // A text field object bound by name to a field of the table's data.
 class StringField {
 public:
-    StringField(const Tabla& table, std::string fieldName, int size)
-        : table_(table), FieldName(std::move(fieldName)), Size(size) {}
+    enum class Column { Ingles, Espanol };
+
+    StringField(const Tabla& table, Column column, std::string fieldName, int size)
+        : table_(table), column_(column), FieldName(std::move(fieldName)), Size(size) {}
 
     // The current entry's value, exactly as stored; empty when blank or when
     // there is no current entry.
@@ -27,6 +29,7 @@ public:
 
 private:
     const Tabla& table_;
+    Column column_;
 
 public:
     const std::string FieldName;
@@ -93,8 +96,8 @@ public:
     void Subscribe(TablaObserver* observer);
     void Unsubscribe(TablaObserver* observer);
 
-    StringField TablaINGLES{*this, "INGLES", 20};
-    StringField TablaESPANOL{*this, "ESPANOL", 80};
+    StringField TablaINGLES{*this, StringField::Column::Ingles, "INGLES", 20};
+    StringField TablaESPANOL{*this, StringField::Column::Espanol, "ESPANOL", 80};
 
 private:
     friend class StringField;

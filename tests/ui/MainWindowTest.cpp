@@ -167,12 +167,5 @@ TEST_F(MainWindowTest, RemovesTheTrayIconWhenDestroyed) {
     EXPECT_FALSE(fakes.tray.shown);
 }
 
-TEST(TrayTooltip, ShowsThePartBeforeTheFirstBarCutTo63Characters) {
-    const std::string longHint = "Counterrevolutionary: " + std::string(80, 'x');
-    EXPECT_EQ(TrayTooltip(longHint), longHint.substr(0, 63));
-    EXPECT_EQ(TrayTooltip("Walk: v. andar|rest"), "Walk: v. andar");
-    EXPECT_EQ(TrayTooltip(""), "");
-}
-
 }  // namespace
 }  // namespace vocablix::test

@@ -5,6 +5,7 @@
 #   bash tools/fuzz/run.sh [SECONDS] [WORKERS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+command -v clang++ >/dev/null || { apt-get update -qq && apt-get install -y -qq clang; }
 seconds="${1:-600}"
 workers="${2:-2}"
 out=fuzz-build

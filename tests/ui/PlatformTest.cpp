@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "platform/QtText.h"
+#include "platform/Session.h"
+
+namespace vocablix {
+namespace {
+
+TEST(TrayTooltip, ShowsThePartBeforeTheFirstBarCutTo63Characters) {
+    const std::string longHint = "Counterrevolutionary: " + std::string(80, 'x');
+    EXPECT_EQ(TrayTooltip(longHint), longHint.substr(0, 63));
+    EXPECT_EQ(TrayTooltip("Walk: v. andar|rest"), "Walk: v. andar");
+    EXPECT_EQ(TrayTooltip(""), "");
+}
+
+TEST(QtText, ShowsWindows1252BytesAsTheirCharactersAndBack) {
+    const std::string bytes = "a\xf1o 1\xba \x80 \x9b";
+    EXPECT_EQ(ToQString(bytes), QString::fromUtf8("año 1º € ›"));
+    EXPECT_EQ(FromQString(ToQString(bytes)), bytes);
+    EXPECT_EQ(FromQString(QString::fromUtf8("中x")), "?x");
+}
+
+// Restores the variables a case changes.
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : kNames) saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    }
+    void TearDown() override {
+        for (const auto& [name, value, set] : saved_) set ? qputenv(name, value) : qunsetenv(name);
+    }
+    static void Set(const char* name, const char* value) { value ? qputenv(name, value) : qunsetenv(name); }
+
+    static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
+};
+
+struct SessionCase {
+    const char* sessionType;
+    const char* waylandDisplay;
+    const char* display;
+    const char* chosenPlatform;
+    const char* expectedPlatform;  // nullptr: left unset
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) {
+    *os << (c.sessionType ? c.sessionType : "-") << "/" << (c.chosenPlatform ? c.chosenPlatform : "-");
+}
+
+class PreferX11OnWaylandTest : public SessionTest, public testing::WithParamInterface<SessionCase> {};
+
+TEST_P(PreferX11OnWaylandTest, ChoosesXcbOnlyOnWaylandWithXWaylandAndNoChoiceMade) {
+    const SessionCase& c = GetParam();
+    Set("XDG_SESSION_TYPE", c.sessionType);
+    Set("WAYLAND_DISPLAY", c.waylandDisplay);
+    Set("DISPLAY", c.display);
+    Set("QT_QPA_PLATFORM", c.chosenPlatform);
+    PreferX11OnWayland();
+    if (c.expectedPlatform) {
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expectedPlatform);
+    } else {
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
+                         testing::Values(SessionCase{"wayland", "wayland-0", ":0", nullptr, "xcb"},
+                                         SessionCase{nullptr, "wayland-0", ":0", nullptr, "xcb"},
+                                         SessionCase{"wayland", "wayland-0", ":0", "wayland", "wayland"},
+                                         SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
+                                         SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
+
+}  // namespace
+}  // namespace vocablix
