@@ -115,29 +115,36 @@ void Tabla::Open() {
     Notify(TablaChange::Refilled);
 }
 
-void Tabla::RequireSearchable() const {
+void Tabla::RequireOpen() const {
     if (!active_) throw TablaError("Cannot perform this operation on a closed dataset");
+}
+
+void Tabla::RequireSearchable() const {
+    RequireOpen();
     if (!keyed_) throw TablaError("No index currently active");
 }
 
-bool Tabla::FindKey(std::string_view key) {
+int Tabla::FirstNotBelow(std::string_view key) const {
     RequireSearchable();
-    key = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));
+    key = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));  // the search key's width
     auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
                                   [](const TablaEntry& e, std::string_view k) { return CompareKeys(e.ingles, k) < 0; });
-    if (found == entries_.end() || CompareKeys(found->ingles, key) != 0) return false;
-    MakeCurrent(static_cast<int>(found - entries_.begin()));
+    return static_cast<int>(found - entries_.begin());
+}
+
+bool Tabla::FindKey(std::string_view key) {
+    const int index = FirstNotBelow(key);
+    const std::string_view searched = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));
+    if (index == RecordCount() || CompareKeys(entries_[static_cast<std::size_t>(index)].ingles, searched) != 0) {
+        return false;
+    }
+    MakeCurrent(index);
     return true;
 }
 
 void Tabla::FindNearest(std::string_view key) {
-    RequireSearchable();
-    key = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));
-    auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                  [](const TablaEntry& e, std::string_view k) { return CompareKeys(e.ingles, k) < 0; });
     // Past the end the last entry is taken; an empty table has none.
-    const int position = static_cast<int>(found - entries_.begin());
-    MakeCurrent(std::min(position, RecordCount() - 1));
+    MakeCurrent(std::min(FirstNotBelow(key), RecordCount() - 1));
 }
 
 void Tabla::MakeCurrent(int index) {
@@ -159,7 +166,7 @@ void Tabla::SetWindowRows(int rows) {
 }
 
 void Tabla::MoveBy(int count) {
-    if (!active_) throw TablaError("Cannot perform this operation on a closed dataset");
+    RequireOpen();
     if (entries_.empty()) return;
     const long target = static_cast<long>(current_) + count;
     current_ = static_cast<int>(std::clamp<long>(target, 0, RecordCount() - 1));
@@ -169,7 +176,7 @@ void Tabla::MoveBy(int count) {
 }
 
 void Tabla::First() {
-    if (!active_) throw TablaError("Cannot perform this operation on a closed dataset");
+    RequireOpen();
     if (entries_.empty()) return;
     current_ = 0;
     windowStart_ = 0;
@@ -177,7 +184,7 @@ void Tabla::First() {
 }
 
 void Tabla::Last() {
-    if (!active_) throw TablaError("Cannot perform this operation on a closed dataset");
+    RequireOpen();
     if (entries_.empty()) return;
     current_ = RecordCount() - 1;
     windowStart_ = std::max(0, RecordCount() - windowRows_);
@@ -185,7 +192,7 @@ void Tabla::Last() {
 }
 
 void Tabla::MoveTo(int position) {
-    if (!active_) throw TablaError("Cannot perform this operation on a closed dataset");
+    RequireOpen();
     if (entries_.empty()) return;
     MakeCurrent(std::clamp(position, 1, RecordCount()) - 1);
 }

@@ -102,7 +102,9 @@ public:
 private:
     friend class StringField;
 
+    void RequireOpen() const;
     void RequireSearchable() const;
+    int FirstNotBelow(std::string_view key) const;  // index of the first entry not below the key
     void MakeCurrent(int index);  // refills the window around index
     void Notify(TablaChange change);
 
