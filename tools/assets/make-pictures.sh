@@ -20,7 +20,7 @@ convert -size 32x32 xc:none -fill "$blue" -draw 'roundrectangle 1,1 30,30 6,6' \
   -fill "$orange" -draw 'polygon 20,1 30,1 30,11' \
   -fill white -font "$bold" -pointsize 24 -gravity center -annotate +0+1 'V' "$work/icon.png"
 python3 tools/assets/png-to-ico.py "$work/icon.png" "$out/vocablix.ico"
-cp "$work/icon.png" "$out/vocablix-32.png"  # for the desktop menu
+convert "$work/icon.png" -strip -define png:exclude-chunk=date,time "$out/vocablix-32.png"  # for the desktop menu
 
 # Banner: the name on the left; on the right, one word and its translation a frame.
 words=("house|casa" "walked|andar · Participio" "quickly|rápidamente" "children|niños"
