@@ -175,7 +175,9 @@ void TVTraduce::FormCreate(int splashMs) {
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     // Paint it before the pause: wait (briefly) until the window is on screen.
-    for (QElapsedTimer waited; !splash->windowHandle()->isExposed() && waited.elapsed() < 1000;) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!splash->windowHandle()->isExposed() && waited.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     splash->repaint();

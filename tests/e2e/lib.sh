@@ -25,13 +25,25 @@ check() {  # check DESCRIPTION COMMAND...
   else
     echo "FAILED: $description"
     E2E_FAILURES=$((E2E_FAILURES + 1))
+    describe_windows
   fi
+}
+
+# What the program shows, for the log of a failed check.
+describe_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --class Vocablix 2>/dev/null); do
+    echo "  window $id: $(xdotool getwindowgeometry "$id" 2>&1 | tr -s ' \n' ' ')"
+  done
+  [[ -f "$E2E_WORK/app.log" ]] && sed 's/^/  program: /' "$E2E_WORK/app.log" | tail -5
+  return 0
 }
 
 # Polls a command every 20 ms until it succeeds or the seconds run out.
 wait_for() {  # wait_for SECONDS COMMAND...
   local deadline
-  deadline=$(( $(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }') ))
+  # Milliseconds from awk, the rest in the shell: mawk's integers stop at 2^31.
+  deadline=$(( $(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }') * 1000000 ))
   shift
   until "$@"; do
     [[ $(date +%s%N) -gt $deadline ]] && return 1
