@@ -41,6 +41,15 @@ QFrame* BevelledPanel(QWidget* parent, const QColor& colour) {
     return panel;
 }
 
+// A window released when the scope ends, also by an error: its destruction
+// is queued and happens when the message loop next runs.
+template <typename Window>
+struct DeleteLater {
+    void operator()(Window* window) const { window->deleteLater(); }
+};
+template <typename Window>
+using ReleasedLater = std::unique_ptr<Window, DeleteLater<Window>>;
+
 // Runs a menu or tray handler under the standard error report.
 template <typename Handler>
 auto Reporting(Handler handler) {
@@ -171,8 +180,7 @@ void TVTraduce::FormCreate(int splashMs) {
     } catch (const std::exception&) {
     }
     // The splash: the About window, painted at once, held while nothing else runs.
-    auto* splash = new TVAcerca(this, platform_.shell, platform_.screens);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
+    const ReleasedLater<TVAcerca> splash(new TVAcerca(this, platform_.shell, platform_.screens));
     splash->show();
     // Paint it before the pause: wait (briefly) until the window is on screen.
     QElapsedTimer waited;
@@ -182,7 +190,6 @@ void TVTraduce::FormCreate(int splashMs) {
     }
     splash->repaint();
     QThread::msleep(static_cast<unsigned long>(splashMs));
-    splash->deleteLater();
 }
 
 void TVTraduce::Salir1Click() { close(); }
@@ -204,8 +211,7 @@ void TVTraduce::hideEvent(QHideEvent* event) {
 }
 
 void TVTraduce::About1Click() {
-    std::unique_ptr<TVAcerca, void (*)(TVAcerca*)> about(new TVAcerca(this, platform_.shell, platform_.screens),
-                                                         [](TVAcerca* w) { w->deleteLater(); });
+    const ReleasedLater<TVAcerca> about(new TVAcerca(this, platform_.shell, platform_.screens));
     about->exec();
 }
 

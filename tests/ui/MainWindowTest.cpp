@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -66,6 +67,12 @@ TEST_F(MainWindowTest, TypingLooksEachTextUpWithoutTipOrHintAndClearingChangesNo
     EXPECT_EQ(Current(), "Walk");
     EXPECT_EQ(Note(), std::string(kNotaParticipio));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, TheSearchBoxTakesTheFocusWhenTheWindowIsShown) {
+    window->Mostrar1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window->Edit1);
 }
 
 TEST_F(MainWindowTest, TheGridFollowsTheTableAndMovesIt) {
