@@ -59,7 +59,7 @@ auto Reporting(Handler handler) {
 }  // namespace
 
 TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDictionary)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                Qt::WindowStaysOnTopHint),
       platform_(platform) {
