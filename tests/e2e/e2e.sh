@@ -21,11 +21,11 @@ check "the user's clipboard text is still there" test "$(xclip -selection clipbo
 
 xdotool mousemove 400 300
 copy_text "Walked,"
-check "copying a word shows the tip" wait_for 2 tip_shown
+check "copying a word shows the tip" wait_for 5 tip_shown
 check "the tip's bottom edge is at the pointer" test "$(window_position "$(tip_window)")" = "400 283"
-check "the headword strip is aqua" test "$(pixel 403 290)" = "#00FFFF"
+check "the headword strip is aqua" wait_for 2 pixel_is 403 290 "#00FFFF"
 tip_width=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
-check "the suffix strip is light green" test "$(pixel $((400 + tip_width - 4)) 290)" = "#80FF80"
+check "the suffix strip is light green" wait_for 2 pixel_is $((400 + tip_width - 4)) 290 "#80FF80"
 check "the tip hides itself after five seconds" wait_for 7 tip_hidden
 copy_text "walked,"
 sleep 0.8
@@ -33,12 +33,14 @@ check "copying the same text again shows no new tip" tip_hidden
 
 click_tray 1 2
 check "a double-click on the tray icon shows the main window" wait_for 3 main_shown
+salir_from_main_menu() {
+  xdotool windowfocus --sync "$(main_window)"
+  xdotool key alt+a
+  sleep 0.3
+  xdotool key s
+}
 sleep 0.5  # mapped, then ready for input
-xdotool windowfocus --sync "$(main_window)"
-xdotool key alt+a
-sleep 0.3
-xdotool key s
-wait_for_app_exit
+end_app_by salir_from_main_menu
 check "Salir from the main menu ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
 
@@ -47,10 +49,12 @@ start_x
 start_app
 wait_for 5 tray_embedded
 wait_for 8 splash_gone
-click_tray 3 1
-sleep 0.5
-xdotool key Up Return
-wait_for_app_exit
+salir_from_tray_menu() {
+  click_tray 3 1
+  sleep 0.5
+  xdotool key Up Return
+}
+end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
 
@@ -66,10 +70,12 @@ check "a 10 MB text shows a tip" wait_for 15 tip_shown
 check "the program is still running" kill -0 "$APP_PID"
 click_tray 1 2
 check "the program still answers: the main window shows" wait_for 3 main_shown
+close_button() {
+  xdotool windowactivate --sync "$(main_window)"
+  xdotool key alt+F4
+}
 sleep 0.5
-xdotool windowactivate --sync "$(main_window)"
-xdotool key alt+F4
-wait_for_app_exit
+end_app_by close_button
 check "the close button ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
 

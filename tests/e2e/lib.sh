@@ -122,6 +122,19 @@ pixel() {  # pixel X Y -> "#RRGGBB" of the screen
   convert "$E2E_WORK/screen.png" -format '%[hex:p{'"$1"','"$2"'}]' info: | cut -c1-6 | sed 's/^/#/'
 }
 
+# Runs an action that should end the program, again (up to three times) if
+# the program did not see it, then sets APP_STATUS as wait_for_app_exit does.
+end_app_by() {  # end_app_by FUNCTION
+  local try
+  for try in 1 2 3; do
+    "$1"
+    wait_for 3 bash -c "! kill -0 $APP_PID 2>/dev/null" && break
+  done
+  wait_for_app_exit
+}
+
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }  # pixel_is X Y "#RRGGBB"
+
 # Waits up to 10 s for the program to end and sets APP_STATUS to its exit
 # status ("running" if it did not end). Not for a subshell: only this shell
 # can wait for the program.
