@@ -3,12 +3,10 @@
 // stays hidden), its creation handler with the splash, the tip window, then
 // the message loop until the main window closes.
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
-#include "platform/QtText.h"
 #include "platform/Session.h"
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
@@ -26,7 +24,7 @@ int main(int argc, char** argv) {
     try {
         VTraduce = std::make_unique<vocablix::TVTraduce>(platform, vocablix::EmbeddedDictionary());
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Vocablix"), vocablix::ToQString(e.what()));
+        vocablix::ReportError(e.what());
         return 1;
     }
     QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, &QApplication::quit);

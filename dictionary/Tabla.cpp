@@ -124,27 +124,30 @@ void Tabla::RequireSearchable() const {
     if (!keyed_) throw TablaError("No index currently active");
 }
 
+std::string_view Tabla::SearchKey(std::string_view text) const {
+    return text.substr(0, static_cast<std::size_t>(TablaINGLES.Size));  // the key field's width
+}
+
 int Tabla::FirstNotBelow(std::string_view key) const {
     RequireSearchable();
-    key = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));  // the search key's width
     auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
                                   [](const TablaEntry& e, std::string_view k) { return CompareKeys(e.ingles, k) < 0; });
     return static_cast<int>(found - entries_.begin());
 }
 
-bool Tabla::FindKey(std::string_view key) {
+bool Tabla::FindKey(std::string_view text) {
+    const std::string_view key = SearchKey(text);
     const int index = FirstNotBelow(key);
-    const std::string_view searched = key.substr(0, static_cast<std::size_t>(TablaINGLES.Size));
-    if (index == RecordCount() || CompareKeys(entries_[static_cast<std::size_t>(index)].ingles, searched) != 0) {
+    if (index == RecordCount() || CompareKeys(entries_[static_cast<std::size_t>(index)].ingles, key) != 0) {
         return false;
     }
     MakeCurrent(index);
     return true;
 }
 
-void Tabla::FindNearest(std::string_view key) {
+void Tabla::FindNearest(std::string_view text) {
     // Past the end the last entry is taken; an empty table has none.
-    MakeCurrent(std::min(FirstNotBelow(key), RecordCount() - 1));
+    MakeCurrent(std::min(FirstNotBelow(SearchKey(text)), RecordCount() - 1));
 }
 
 void Tabla::MakeCurrent(int index) {

@@ -104,7 +104,8 @@ private:
 
     void RequireOpen() const;
     void RequireSearchable() const;
-    int FirstNotBelow(std::string_view key) const;  // index of the first entry not below the key
+    std::string_view SearchKey(std::string_view text) const;  // the text cut to the key's width
+    int FirstNotBelow(std::string_view key) const;            // index of the first entry not below the key
     void MakeCurrent(int index);  // refills the window around index
     void Notify(TablaChange change);
 

@@ -2,7 +2,6 @@
 // The platform interfaces over Qt.
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <memory>
 #include <optional>
 
 #include "platform/Platform.h"

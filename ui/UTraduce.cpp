@@ -76,7 +76,7 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     move(278, 176);
 
     Timer1.setInterval(kClipboardIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] { RunReportingErrors([this] { Timer1Timer(); }); });
+    connect(&Timer1, &QTimer::timeout, this, Reporting([this] { Timer1Timer(); }));
     Timer1.start();
 
     platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
@@ -108,7 +108,7 @@ void TVTraduce::BuildClientArea() {
     Label1->adjustSize();
     Edit1 = new QLineEdit(Panel3);
     Edit1->setGeometry(105, 7, 108, 21);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { RunReportingErrors([this] { Edit1Change(); }); });
+    connect(Edit1, &QLineEdit::textChanged, this, Reporting([this] { Edit1Change(); }));
     PSufijo = new SuffixPanel(Panel3);
     PSufijo->setGeometry(232, 7, 106, 21);
 
