@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building (and, with "test", testing)
-# needs, skipping those already present. Runs apt-get as root, or through sudo.
+# Installs the Debian 12 packages that building (and, with "test", testing;
+# with "windows", the Windows cross build and Wine) needs, skipping those
+# already present. Several of these words may be given. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
                 fonts-dejavu-core fonts-liberation2)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox)
+windows_packages=(dpkg-dev patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-}" == "test" ]]; then wanted+=("${test_packages[@]}"); fi
+for extra in "$@"; do
+  case "$extra" in
+    test) wanted+=("${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    *) echo "install-deps: unknown word '$extra' (test, windows)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -21,6 +21,9 @@ TEST(QtText, ShowsWindows1252BytesAsTheirCharactersAndBack) {
     EXPECT_EQ(FromQString(QString::fromUtf8("中x")), "?x");
 }
 
+// Choosing X11 under Wayland is a Linux and FreeBSD matter; elsewhere the
+// function leaves the environment alone.
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 // Restores the variables a case changes.
 class SessionTest : public testing::Test {
 protected:
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
                                          SessionCase{"wayland", "wayland-0", ":0", "wayland", "wayland"},
                                          SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
                                          SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
+#endif
 
 }  // namespace
 }  // namespace vocablix

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include "dictionary/Windows1252.h"
 #include "tools/lookup/LookupCommand.h"
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookupCommandUsage,
 class LookupBinary : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("vocablix-lookup-test-" + std::to_string(::getpid()));
+        // A name of its own, so that test programs running side by side do not meet.
+        dir = std::filesystem::temp_directory_path() / ("vocablix-lookup-test-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -111,16 +115,25 @@ protected:
         const auto inFile = dir / "in";
         const auto errFile = dir / "err";
         std::ofstream(inFile) << input;
-        const std::string command = std::string(VOCABLIX_LOOKUP_BINARY) + " " + arguments + " <" + inFile.string() +
-                                    " 2>" + errFile.string();
+        const std::string binary = std::filesystem::path(VOCABLIX_LOOKUP_BINARY).make_preferred().string();
+        const std::string command = binary + " " + arguments + " <" + inFile.string() + " 2>" + errFile.string();
+#ifdef _WIN32
+        // Text mode: the program's CR LF line ends read back as LF, as a Windows user's tools read them.
+        FILE* pipe = ::_popen(command.c_str(), "r");
+#else
         FILE* pipe = ::popen(command.c_str(), "r");
+#endif
         std::string out;
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        const int status = ::pclose(pipe);
+#ifdef _WIN32
+        const int status = ::_pclose(pipe);  // the program's exit code itself
+#else
+        const int status = WEXITSTATUS(::pclose(pipe));
+#endif
         std::stringstream err;
         err << std::ifstream(errFile).rdbuf();
-        return {WEXITSTATUS(status), out, err.str()};
+        return {status, out, err.str()};
     }
 
     std::filesystem::path dir;

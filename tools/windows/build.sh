@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Windows programs with MinGW-w64 and a cross-built Qt into
+# build-windows/: Vocablix.exe, vocablix-lookup.exe and the unit and window
+# test programs. Installs what is missing, cross-builds Qt and GoogleTest on
+# first use (cached under ~/.cache/vocablix/). Extra arguments go to CMake.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+source "$here/common.sh"
+
+bash "$root/tools/install-deps.sh" windows
+qt=$(bash "$here/build-qt.sh" | tail -n 1)
+googletest=$(bash "$here/build-googletest.sh" | tail -n 1)
+jobs=${VOCABLIX_JOBS:-2}
+out="$root/build-windows"
+
+# The dictionary packer runs during the build: it is built for this machine.
+cmake -S "$root" -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVOCABLIX_BUILD_GUI=OFF -DVOCABLIX_BUILD_TESTS=OFF -DVOCABLIX_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$out/host" --target vocablix-pack --parallel "$jobs"
+
+cmake -S "$root" -B "$out/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DVOCABLIX_HOST_PACK="$out/host/tools/vocablix-pack" \
+  -DGTest_DIR="$googletest/lib/cmake/GTest" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" \
+  -DVOCABLIX_BUILD_TESTS=ON -DVOCABLIX_BUILD_BENCHMARKS=OFF "$@"
+nice -n 10 cmake --build "$out/windows" --parallel "$jobs"

@@ -1,0 +1,42 @@
+# Shared by the scripts in tools/windows: where things are kept, and the
+# deb-src line that apt-get source needs.
+
+vocablix_cache() {
+  echo "${VOCABLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vocablix}"
+}
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# Debian 12's apt sources ship without source packages; add them once.
+ensure_deb_src() {
+  local list=/etc/apt/sources.list.d/vocablix-deb-src.sources
+  if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:'; then
+    if [[ ! -f $list ]]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        | as_root tee "$list" >/dev/null
+    fi
+    as_root apt-get update -qq
+  fi
+}
+
+# The Windows loader looks for DLLs on PATH: the Qt DLLs and the MinGW runtime.
+mingw_runtime_dirs() {
+  echo /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib
+}
+
+# Prints the Qt prefix that build-qt.sh made, without building anything.
+built_qt_prefix() {
+  local prefix
+  for prefix in "$(vocablix_cache)"/qt6-mingw/*/; do
+    [[ -f "$prefix/.built-from" ]] && { echo "${prefix%/}"; return 0; }
+  done
+  return 1
+}
+
+# Wine shows the host's root as drive Z:.
+windows_path() {
+  local path=${1//\//\\}
+  echo "Z:$path"
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The Windows build's tests, on Debian: installs what is missing, builds Qt
+# for Windows on first use, builds the programs, runs the unit and window tests
+# under Wine (offscreen), makes the zip, and checks the zipped Vocablix.exe end
+# to end under Wine on Xvfb.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+source "$here/common.sh"
+
+bash "$root/tools/install-deps.sh" test windows
+bash "$here/package.sh"
+
+export WINEPREFIX=${WINEPREFIX:-$(vocablix_cache)/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# A wineserver kept alive between the tests saves each one Wine's start-up.
+bash "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+ctest --test-dir "$root/build-windows/windows" --output-on-failure --parallel 2 --timeout 300
+wineserver -k 2>/dev/null || true
+
+# The zip, unpacked into a folder of its own with a space in its name.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+mkdir "$unpacked/Some folder"
+unzip -q "$root/build-windows/Vocablix-windows-x64.zip" -d "$unpacked/Some folder"
+bash "$here/e2e.sh" "$unpacked/Some folder/Vocablix/Vocablix.exe"
