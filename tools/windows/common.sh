@@ -40,3 +40,12 @@ windows_path() {
   local path=${1//\//\\}
   echo "Z:$path"
 }
+
+# The project's own Wine prefix, made once (by one process at a time).
+use_wine_prefix() {
+  export WINEPREFIX=${WINEPREFIX:-$(vocablix_cache)/wine}
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no offer to install Mono or Gecko
+  mkdir -p "$WINEPREFIX"
+  flock "$WINEPREFIX/.making" bash -c '[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1'
+}
