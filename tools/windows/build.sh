@@ -11,6 +11,11 @@ source "$here/common.sh"
 bash "$root/tools/install-deps.sh" windows
 qt=$(bash "$here/build-qt.sh" | tail -n 1)
 googletest=$(bash "$here/build-googletest.sh" | tail -n 1)
+
+# Qt's offscreen platform on Windows (the window tests) reads its fonts from
+# Qt's lib/fonts folder only: give it the fonts the Linux tests use.
+mkdir -p "$qt/lib/fonts"
+ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$qt/lib/fonts/"
 jobs=${VOCABLIX_JOBS:-2}
 out="$root/build-windows"
 
