@@ -11,10 +11,7 @@ namespace {
 
 QWidget* SolidPanel(QWidget* parent, const QColor& colour) {
     auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
+    style::Fill(panel, colour);
     return panel;
 }
 
@@ -24,11 +21,8 @@ QLabel* Strip(QWidget* parent, const QColor& background, bool bold) {
     label->setTextFormat(Qt::PlainText);  // "&" is drawn as it is
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    style::Fill(label, background);
+    style::SetTextColour(label, Qt::black);
     return label;
 }
 
@@ -87,12 +81,12 @@ void TVTip::LayOutStrips() {
 
 void TVTip::MostrarJuntoAlCursor() {
     const int tipWidth = TIngles->width() + TEspanol->width() + TSufijo->width() + 5;
-    const QPoint pointer = pointer_.Position();
+    const QPoint pointer = pointer_.Position();  // read once: x and y from the same moment
     // Kept on the screen under the pointer: its right edge clamps the tip,
     // and the tip never starts left of the screen's left edge.
     const QRect screen = screens_.At(pointer);
     const int left = std::max(std::min(pointer.x(), screen.x() + screen.width() - tipWidth), screen.x());
-    const int top = std::max(pointer_.Position().y() - kHeight, 1);
+    const int top = std::max(pointer.y() - kHeight, 1);
     setGeometry(left, top, tipWidth, kHeight);
     LayOutStrips();
     show();

@@ -20,6 +20,7 @@ class QMovie;
 
 namespace vocablix {
 
+class BevelPanel;
 class ClickableLabel;
 class DictionaryGrid;
 class SuffixPanel;
@@ -46,6 +47,9 @@ public:
     void Salir1Click();
     void About1Click();
     void Mostrar1Click();
+    // Shows the window in front and active, restored if it was minimized,
+    // and puts the check mark on "&Mostrar".
+    void TraerAlFrente();
     void SiempreVisible1Click();
     void RxGIFAnimator1Click();
     void PginaenInternet1Click();
@@ -82,7 +86,7 @@ protected:
 private:
     void BuildClientArea();
     void BuildMenus();
-    void LayOutClientArea();
+    void LayOutClientArea(QSize client);
     void BuscarPalabra(const std::string& palabra);
 
     // The watcher's view of this window.
@@ -99,12 +103,12 @@ private:
 
     Platform& platform_;
     TVTip* VTip = nullptr;
-    QWidget* Panel1;  // the white banner panel
+    BevelPanel* Panel1;  // the white banner panel
     ClickableLabel* RxGIFAnimator1;
     QMovie* banner_;
-    QWidget* Panel3;  // the search strip
+    BevelPanel* Panel3;  // the search strip
     QLabel* Label1;
-    QWidget* Panel2;  // the grid's frame
+    BevelPanel* Panel2;  // the grid's frame
 };
 
 }  // namespace vocablix

@@ -55,6 +55,21 @@ TEST_F(AboutTest, LinksOpenTheirTargetsAndLeaveTheWindowOpen) {
     EXPECT_FALSE(about.isVisible());
 }
 
+TEST_F(AboutTest, AFailedLinkGoesToTheErrorReportAndTheWindowStaysOpen) {
+    std::vector<std::string> errors;
+    SetErrorReportSink([&](const std::string& message) { errors.push_back(message); });
+    shell.failure = "no browser";
+    TVAcerca about(nullptr, shell, screens);
+    about.show();
+    for (QWidget* link : {static_cast<QWidget*>(about.Image2), static_cast<QWidget*>(about.Image1),
+                          static_cast<QWidget*>(about.LEmail)}) {
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    SetErrorReportSink({});
+    EXPECT_EQ(errors, (std::vector<std::string>(3, "no browser")));
+    EXPECT_TRUE(about.isVisible());
+}
+
 using AboutFromMenuTest = MainWindowFixture;
 
 TEST_F(AboutFromMenuTest, OpensModallyClosesOnABackgroundClickAndIsReleased) {

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
@@ -96,6 +97,50 @@ TEST_F(MainWindowTest, TheGridFollowsTheTableAndMovesIt) {
               "v. zumbar.");
 }
 
+TEST_F(MainWindowTest, TheGridHasItsRowsBeforeTheWindowIsFirstShown) {
+    window->Edit1->setText("house");  // a search while the window has never been shown
+    const int rows = window->Tabla.WindowRows();
+    const int start = window->Tabla.WindowStart();
+    EXPECT_GT(rows, 1);
+    EXPECT_EQ(window->Tabla.RecNo() - start, (rows - 1) / 2);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->Tabla.WindowRows(), rows);
+    EXPECT_EQ(window->Tabla.WindowStart(), start);
+    EXPECT_EQ(window->DBGrid1->rowAt(0) + 1, start);
+}
+
+// The grid shows whole rows only: the top row starts at the viewport's top
+// and the bottom row ends inside it, wherever the user has moved.
+TEST_F(MainWindowTest, TheGridShowsWholeRowsWhereverItIsMoved) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    DictionaryGrid* grid = window->DBGrid1;
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Move moves[] = {
+        {"at start", [] {}},
+        {"Ctrl+End", [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); }},
+        {"Page Up", [&] { QTest::keyClick(grid, Qt::Key_PageUp); }},
+        {"Ctrl+Home", [&] { QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier); }},
+        {"a search", [&] { window->Edit1->setText("stress"); }},
+        {"scroll bar to its end", [&] { grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); }},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        move.act();
+        const int top = grid->rowAt(0);
+        const int bottom = grid->rowAt(grid->viewport()->height() - 1);
+        EXPECT_EQ(grid->rowViewportPosition(top), 0);
+        ASSERT_GE(bottom, 0);
+        EXPECT_LE(grid->rowViewportPosition(bottom) + rowHeight, grid->viewport()->height());
+        EXPECT_EQ(top + 1, window->Tabla.WindowStart());
+    }
+}
+
 TEST_F(MainWindowTest, ScrollingTheGridMovesTheCurrentEntryIntoTheWindow) {
     window->show();
     const int rows = window->Tabla.WindowRows();
@@ -126,12 +171,124 @@ TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->Mostrar1->isChecked());
     EXPECT_FALSE(window->Mostrar2->isChecked());
+}
 
+TEST_F(MainWindowTest, MostrarBringsBackAMinimizedWindowRestoredAndInFront) {
     window->Mostrar1Click();
-    window->showMinimized();  // the toggle reads the mark, not the window's state
-    window->Mostrar1Click();
-    EXPECT_FALSE(window->Mostrar1->isChecked());
+    window->showMinimized();
+    fakes.tray.doubleClick();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->Mostrar1->isChecked());
+    fakes.tray.doubleClick();  // shown and normal again: the toggle hides it
     EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Mostrar1->isChecked());
+    fakes.tray.doubleClick();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    window->showMinimized();  // the tray menu's item restores it too
+    window->Mostrar2->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->Mostrar1->isChecked());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The menu bar, its menus and the tray menu all use the window's font (menus
+// are windows of their own and would otherwise take the application's).
+TEST_F(MainWindowTest, EveryMenuUsesTheWindowsFont) {
+    const QFontInfo windowFont(window->font());
+    std::vector<QWidget*> menus{window->menuBar(), &window->PopupMenu1};
+    for (QAction* menu : window->menuBar()->actions()) menus.push_back(menu->menu());
+    for (QWidget* menu : menus) {
+        SCOPED_TRACE(menu->metaObject()->className() + (" " + menu->windowTitle().toStdString()));
+        const QFontInfo menuFont(menu->font());
+        EXPECT_EQ(menuFont.pixelSize(), windowFont.pixelSize());
+        EXPECT_EQ(menuFont.family(), windowFont.family());
+        EXPECT_EQ(menuFont.bold(), windowFont.bold());
+    }
+}
+
+// Only a left click on the white banner panel itself or on the banner opens
+// the maker's site; clicks anywhere in the search strip do nothing.
+TEST_F(MainWindowTest, OnlyALeftClickOnTheBannerPanelOrTheBannerOpensTheSite) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* client = window->centralWidget();
+    struct Click {
+        const char* what;
+        QPoint at;  // in the client area
+        Qt::MouseButton button;
+        bool opens;
+    };
+    const Click clicks[] = {
+        {"left on the white panel", {390, 30}, Qt::LeftButton, true},
+        {"left on the banner", {150, 30}, Qt::LeftButton, true},
+        {"right on the white panel", {390, 30}, Qt::RightButton, false},
+        {"middle on the white panel", {390, 30}, Qt::MiddleButton, false},
+        {"right on the banner", {150, 30}, Qt::RightButton, false},
+        {"left on \"Buscar:\"", {2 + 70, 65 + 15}, Qt::LeftButton, false},
+        {"left on the suffix panel", {2 + 280, 65 + 17}, Qt::LeftButton, false},
+        {"left on the search strip's background", {2 + 20, 65 + 17}, Qt::LeftButton, false},
+        {"right on the search strip's background", {2 + 20, 65 + 17}, Qt::RightButton, false},
+        {"left on the grid", {100, 150}, Qt::LeftButton, false},
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.what);
+        fakes.shell.opened.clear();
+        QWidget* target = client->childAt(click.at);
+        ASSERT_TRUE(target);
+        QTest::mouseClick(target, click.button, {}, target->mapFrom(client, click.at));
+        EXPECT_EQ(fakes.shell.opened, click.opens ? std::vector<std::string>{"http://vocablix.example"}
+                                                  : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Each panel draws two 1-pixel bevels, so its children start right inside them.
+TEST_F(MainWindowTest, PanelsDrawTheirTwoLayerBevels) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage client = window->centralWidget()->grab().toImage();
+    const QRgb light = window->palette().color(QPalette::Light).rgb();
+    const QRgb dark = window->palette().color(QPalette::Dark).rgb();
+    struct Panel {
+        const char* what;
+        QRect rect;          // in the client area
+        bool outerLowered;   // outer lowered, inner raised; else the opposite
+    };
+    const Panel panels[] = {
+        {"banner panel", {0, 0, 402, 101}, true},
+        {"search strip", {2, 65, 398, 34}, true},
+        {"grid frame", {0, 101, 402, 95}, true},
+        {"suffix panel", {2 + 232, 65 + 7, 106, 21}, false},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.what);
+        const QRect r = panel.rect;
+        const QRgb topLeftOuter = panel.outerLowered ? dark : light;
+        const QRgb bottomRightOuter = panel.outerLowered ? light : dark;
+        const int alongX = r.left() + 4;  // clear of the corners and of children
+        const int midY = r.top() + r.height() / 2;
+        // Outer bevel, then inner bevel with the colours the other way round.
+        EXPECT_EQ(client.pixel(alongX, r.top()), topLeftOuter);
+        EXPECT_EQ(client.pixel(r.left(), midY), topLeftOuter);
+        EXPECT_EQ(client.pixel(alongX, r.bottom()), bottomRightOuter);
+        EXPECT_EQ(client.pixel(r.right(), midY), bottomRightOuter);
+        EXPECT_EQ(client.pixel(alongX, r.top() + 1), bottomRightOuter);
+        EXPECT_EQ(client.pixel(r.left() + 1, midY), bottomRightOuter);
+        EXPECT_EQ(client.pixel(alongX, r.bottom() - 1), topLeftOuter);
+        EXPECT_EQ(client.pixel(r.right() - 1, midY), topLeftOuter);
+    }
+    // The grid starts right inside its frame's bevels and fills its width
+    // and the whole rows of its height.
+    const QRect grid = window->DBGrid1->geometry();
+    EXPECT_EQ(grid.topLeft(), QPoint(2, 2));
+    EXPECT_EQ(grid.width(), 398);
+    EXPECT_GT(grid.height(), 91 - window->DBGrid1->verticalHeader()->defaultSectionSize());
+    EXPECT_LE(grid.height(), 91);
 }
 
 TEST_F(MainWindowTest, SiempreVisibleTogglesAlwaysOnTopKeepingTheWindowShown) {

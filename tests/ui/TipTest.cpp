@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
                     Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
 
+TEST_F(TipTest, ReadsThePointerOnceSoBothCoordinatesComeFromOneMoment) {
+    Fill("Walk", "s. paseo.", "");
+    pointer.position = QPoint(500, 400);
+    pointer.movesTo = QPoint(100, 100);
+    tip.MostrarJuntoAlCursor();
+    EXPECT_EQ(tip.pos(), QPoint(500, 400 - 17));
+    EXPECT_EQ(pointer.reads, 1);
+}
+
 TEST_F(TipTest, ATipWiderThanTheScreenStartsAtTheScreensLeftEdge) {
     screens.screens = {QRect(0, 0, 200, 300)};
     Fill("Walk", "s. paseo; v. andar, caminar, pasear, recorrer, ir a pie, ir andando.", "");

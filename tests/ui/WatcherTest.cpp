@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
@@ -38,6 +39,16 @@ TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
     EXPECT_TRUE(window->Timer1.isActive());
     EXPECT_EQ(window->Timer1.interval(), 200);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WatcherTest, ALongCopiedTextShowsItsStartInTheBox) {
+    window->show();
+    Copy("walk " + std::string(200, 'x'));
+    EXPECT_EQ(window->Edit1->cursorPosition(), 0);
+    EXPECT_LT(window->Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);  // scrolled to its start
+    QTest::keyClick(window->Edit1, Qt::Key_End);  // typing still goes where the user puts the cursor
+    QTest::keyClicks(window->Edit1, "s");
+    EXPECT_TRUE(window->Edit1->text().endsWith("xs"));
 }
 
 TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
