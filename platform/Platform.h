@@ -61,10 +61,6 @@ public:
     virtual void Remove() = 0;
 };
 
-// What a tray tooltip shows of a hint: the part before the first "|", cut
-// to 63 characters.
-std::string TrayTooltip(const std::string& hint);
-
 // The system services one running program uses.
 struct Platform {
     Clipboard& clipboard;
