@@ -41,6 +41,13 @@ struct DeleteLater {
 template <typename Window>
 using ReleasedLater = std::unique_ptr<Window, DeleteLater<Window>>;
 
+// Gives a widget, menu item or timer its designed name as its object name.
+template <typename Object>
+Object* Named(Object* object, const char* name) {
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
 }  // namespace
 
 TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDictionary)
@@ -63,12 +70,13 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     // window) are right for a look-up made while the window is hidden.
     LayOutClientArea(QSize(kClientWidth, kClientHeight));
 
-    Timer1.setInterval(kClipboardIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, ReportingErrors([this] { Timer1Timer(); }));
-    Timer1.start();
+    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1->setInterval(kClipboardIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, ReportingErrors([this] { Timer1Timer(); }));
+    Timer1->start();
 
     platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
-    platform_.tray.Show(windowIcon(), &PopupMenu1);
+    platform_.tray.Show(windowIcon(), PopupMenu1);
 }
 
 TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
@@ -78,10 +86,10 @@ void TVTraduce::BuildClientArea() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    Panel1 = new BevelPanel(client, Qt::white, Bevel::Lowered, Bevel::Raised);
+    Panel1 = Named(new BevelPanel(client, Qt::white, Bevel::Lowered, Bevel::Raised), "Panel1");
     Panel1->setCursor(Qt::PointingHandCursor);
     Panel1->onClick = ReportingErrors([this] { RxGIFAnimator1Click(); });
-    RxGIFAnimator1 = new ClickableLabel(Panel1);
+    RxGIFAnimator1 = Named(new ClickableLabel(Panel1), "RxGIFAnimator1");
     banner_ = new QMovie(QStringLiteral(":/pictures/banner.gif"), QByteArray(), this);
     RxGIFAnimator1->setMovie(banner_);
     RxGIFAnimator1->setGeometry(26, 10, 350, 50);
@@ -90,32 +98,32 @@ void TVTraduce::BuildClientArea() {
     banner_->start();
     banner_->setPaused(true);  // animates only while the window is shown
 
-    Panel3 = new BevelPanel(Panel1, palette().color(QPalette::Button), Bevel::Lowered, Bevel::Raised);
+    Panel3 = Named(new BevelPanel(Panel1, palette().color(QPalette::Button), Bevel::Lowered, Bevel::Raised), "Panel3");
     Panel3->setCursor(Qt::ArrowCursor);  // the hand is for the banner only
-    Label1 = new QLabel(QStringLiteral("Buscar:"), Panel3);
+    Label1 = Named(new QLabel(QStringLiteral("Buscar:"), Panel3), "Label1");
     Label1->move(60, 10);
     Label1->adjustSize();
-    Edit1 = new QLineEdit(Panel3);
+    Edit1 = Named(new QLineEdit(Panel3), "Edit1");
     Edit1->setGeometry(105, 7, 108, 21);
     connect(Edit1, &QLineEdit::textChanged, this, ReportingErrors([this] { Edit1Change(); }));
-    PSufijo = new SuffixPanel(Panel3);
+    PSufijo = Named(new SuffixPanel(Panel3), "PSufijo");
     PSufijo->setGeometry(232, 7, 106, 21);
 
     // The grid's frame, in the grid's colour: the grid holds only whole rows,
     // and the few pixels below them look like the grid's empty part.
-    Panel2 = new BevelPanel(client, style::InfoBackground(), Bevel::Lowered, Bevel::Raised);
-    DBGrid1 = new DictionaryGrid(Tabla, Panel2);
+    Panel2 = Named(new BevelPanel(client, style::InfoBackground(), Bevel::Lowered, Bevel::Raised), "Panel2");
+    DBGrid1 = Named(new DictionaryGrid(Tabla, Panel2), "DBGrid1");
     setTabOrder(Edit1, DBGrid1);
 }
 
 void TVTraduce::BuildMenus() {
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    Salir2 = archivo->addAction(QStringLiteral("&Salir"), this, ReportingErrors([this] { Salir1Click(); }));
+    QMenu* Ar1 = Named(menuBar()->addMenu(QStringLiteral("&Archivo")), "Ar1");
+    Named(Ar1->addAction(QStringLiteral("&Salir"), this, ReportingErrors([this] { Salir1Click(); })), "Salir2");
 
-    QMenu* opciones = menuBar()->addMenu(QStringLiteral("&Opciones"));
-    Siemprevisible1 = opciones->addAction(QStringLiteral("&Siempre visible"));
-    opciones->addSeparator();
-    Mostrar1 = opciones->addAction(QStringLiteral("&Mostrar"));
+    QMenu* Opciones1 = Named(menuBar()->addMenu(QStringLiteral("&Opciones")), "Opciones1");
+    Siemprevisible1 = Named(Opciones1->addAction(QStringLiteral("&Siempre visible")), "Siemprevisible1");
+    Opciones1->addSeparator();
+    Mostrar1 = Named(Opciones1->addAction(QStringLiteral("&Mostrar")), "Mostrar1");
     // The check marks are the toggles' only state, and their handlers flip
     // them; a menu click has flipped the mark already, so it is undone first.
     for (QAction* toggle : {Siemprevisible1, Mostrar1}) toggle->setCheckable(true);
@@ -129,23 +137,28 @@ void TVTraduce::BuildMenus() {
         RunReportingErrors([this] { Mostrar1Click(); });
     });
 
-    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
-    Contenido1 = ayuda->addAction(QStringLiteral("Contenido"));  // no action
-    ayuda->addSeparator();
-    PginaenInternet1 = ayuda->addAction(QStringLiteral("Página en Internet"), this,
-                                        ReportingErrors([this] { PginaenInternet1Click(); }));
-    ayuda->addSeparator();
-    Acercade1 = ayuda->addAction(QStringLiteral("&Acerca de .."), this, ReportingErrors([this] { About1Click(); }));
+    QMenu* Ayuda1 = Named(menuBar()->addMenu(QStringLiteral("A&yuda")), "Ayuda1");
+    Named(Ayuda1->addAction(QStringLiteral("Contenido")), "Contenido1");  // no action
+    Ayuda1->addSeparator();
+    Named(Ayuda1->addAction(QStringLiteral("Página en Internet"), this,
+                            ReportingErrors([this] { PginaenInternet1Click(); })),
+          "PginaenInternet1");
+    Ayuda1->addSeparator();
+    Named(Ayuda1->addAction(QStringLiteral("&Acerca de .."), this, ReportingErrors([this] { About1Click(); })),
+          "Acercade1");
 
-    Mostrar2 = PopupMenu1.addAction(QStringLiteral("Mostrar"), this, ReportingErrors([this] { Mostrar1Click(); }));
-    PopupMenu1.addSeparator();
-    Acercade2 = PopupMenu1.addAction(QStringLiteral("Acerca de .."), this, ReportingErrors([this] { About1Click(); }));
-    PopupMenu1.addSeparator();
-    Salir1 = PopupMenu1.addAction(QStringLiteral("Salir"), this, ReportingErrors([this] { Salir1Click(); }));
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+    Named(PopupMenu1->addAction(QStringLiteral("Mostrar"), this, ReportingErrors([this] { Mostrar1Click(); })),
+          "Mostrar2");
+    PopupMenu1->addSeparator();
+    Named(PopupMenu1->addAction(QStringLiteral("Acerca de .."), this, ReportingErrors([this] { About1Click(); })),
+          "Acercade2");
+    PopupMenu1->addSeparator();
+    Named(PopupMenu1->addAction(QStringLiteral("Salir"), this, ReportingErrors([this] { Salir1Click(); })), "Salir1");
 
     // Menus are windows of their own, which take the application's font
     // unless given the window's.
-    for (QMenu* menu : {archivo, opciones, ayuda, &PopupMenu1}) menu->setFont(font());
+    for (QMenu* menu : {Ar1, Opciones1, Ayuda1, PopupMenu1}) menu->setFont(font());
 }
 
 void TVTraduce::LayOutClientArea(QSize client) {
@@ -168,7 +181,7 @@ void TVTraduce::FormCreate(int splashMs) {
     // The text already on the clipboard counts as seen, so it is never shown;
     // the clipboard itself is left as the user had it.
     try {
-        Watcher.SetUltimoTexto(LowerAscii(platform_.clipboard.ReadText()));
+        watcher_.SetUltimoTexto(LowerAscii(platform_.clipboard.ReadText()));
     } catch (const std::exception&) {
     }
     // The splash: the About window, painted at once, held while nothing else runs.
@@ -245,15 +258,15 @@ void TVTraduce::Edit1Change() {
 
 void TVTraduce::BuscarPalabra(const std::string& palabra) { vocablix::BuscarPalabra(Tabla, palabra, *PSufijo); }
 
-void TVTraduce::Timer1Timer() { Watcher.Timer1Timer(); }
+void TVTraduce::Timer1Timer() { watcher_.Timer1Timer(); }
 
 bool TVTraduce::ClipboardHasText() { return platform_.clipboard.HasText(); }
 std::string TVTraduce::ReadClipboardText() { return platform_.clipboard.ReadText(); }
 void TVTraduce::EnableTimer(bool enabled) {
     if (enabled) {
-        Timer1.start();  // restarts the interval
+        Timer1->start();  // restarts the interval
     } else {
-        Timer1.stop();
+        Timer1->stop();
     }
 }
 void TVTraduce::SetSearchText(const std::string& text) {

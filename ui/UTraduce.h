@@ -56,23 +56,11 @@ public:
     void Edit1Change();
     void Timer1Timer();
 
-    vocablix::Tabla Tabla;  // the dictionary
-    QLineEdit* Edit1;
-    SuffixPanel* PSufijo;
-    DictionaryGrid* DBGrid1;
-    QTimer Timer1;
-    ClipboardWatcher Watcher{*this};
-
-    QAction* Salir2;
-    QAction* Siemprevisible1;
-    QAction* Mostrar1;
-    QAction* Contenido1;
-    QAction* PginaenInternet1;
-    QAction* Acercade1;
-    QMenu PopupMenu1;
-    QAction* Mostrar2;
-    QAction* Acercade2;
-    QAction* Salir1;
+    // Read-only views of the dictionary table and the clipboard watcher. The
+    // widgets, menu items and the timer carry their designed names as object
+    // names (Edit1, PSufijo, DBGrid1, Timer1, Mostrar1, PopupMenu1, ...).
+    const vocablix::Tabla& Table() const { return Tabla; }
+    const ClipboardWatcher& Watcher() const { return watcher_; }
 
 signals:
     void Closed();  // closing the main window ends the program
@@ -102,7 +90,16 @@ private:
     void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) override;
 
     Platform& platform_;
+    vocablix::Tabla Tabla;  // the dictionary
+    QTimer* Timer1;
+    ClipboardWatcher watcher_{*this};
     TVTip* VTip = nullptr;
+    QLineEdit* Edit1;
+    SuffixPanel* PSufijo;
+    DictionaryGrid* DBGrid1;
+    QAction* Siemprevisible1;
+    QAction* Mostrar1;
+    QMenu* PopupMenu1;
     BevelPanel* Panel1;  // the white banner panel
     ClickableLabel* RxGIFAnimator1;
     QMovie* banner_;

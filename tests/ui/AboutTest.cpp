@@ -6,7 +6,7 @@
 #include "platform/QtText.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UAcerca.h"
-#include "ui/MainWindowFixture.h"
+#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(AboutFromMenuTest, OpensModallyClosesOnABackgroundClickAndIsReleased) {
         window->Timer1Timer();
         QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(5, 5));
     });
-    window->Acercade2->trigger();
+    Action("Acercade2")->trigger();
     EXPECT_TRUE(tip->isVisible());
     ASSERT_TRUE(shown);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

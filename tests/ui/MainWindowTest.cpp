@@ -11,11 +11,9 @@
 #include "ui/DictionaryGrid.h"
 #include "ui/Links.h"
 #include "ui/SuffixPanel.h"
-#include "ui/MainWindowFixture.h"
+#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
-
-std::string MainWindowFixture::Note() const { return window->PSufijo->Caption(); }
 
 namespace {
 
@@ -33,7 +31,7 @@ TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(Current(), "Abandoned");
-    EXPECT_EQ(window->Edit1->text(), "");
+    EXPECT_EQ(Edit1()->text(), "");
     EXPECT_EQ(Note(), "");
 
     const QList<QAction*> menus = window->menuBar()->actions();
@@ -42,29 +40,34 @@ TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
     EXPECT_EQ(Captions(menus[1]->menu()->actions()), (QStringList{"&Siempre visible", "-", "&Mostrar"}));
     EXPECT_EQ(Captions(menus[2]->menu()->actions()),
               (QStringList{"Contenido", "-", QString::fromUtf8("Página en Internet"), "-", "&Acerca de .."}));
-    EXPECT_EQ(Captions(window->PopupMenu1.actions()), (QStringList{"Mostrar", "-", "Acerca de ..", "-", "Salir"}));
-    EXPECT_TRUE(window->Siemprevisible1->isChecked());
-    EXPECT_FALSE(window->Mostrar1->isChecked());
-    EXPECT_FALSE(window->Mostrar2->isCheckable());
+    EXPECT_EQ(Captions(PopupMenu1()->actions()), (QStringList{"Mostrar", "-", "Acerca de ..", "-", "Salir"}));
+    EXPECT_TRUE(Action("Siemprevisible1")->isChecked());
+    EXPECT_FALSE(Action("Mostrar1")->isChecked());
+    EXPECT_FALSE(Action("Mostrar2")->isCheckable());
     for (QAction* action : window->findChildren<QAction*>()) EXPECT_TRUE(action->shortcut().isEmpty());
+    const std::pair<const char*, const char*> items[] = {
+        {"Salir2", "&Salir"},        {"Siemprevisible1", "&Siempre visible"}, {"Mostrar1", "&Mostrar"},
+        {"Contenido1", "Contenido"}, {"PginaenInternet1", "Página en Internet"}, {"Acercade1", "&Acerca de .."},
+        {"Mostrar2", "Mostrar"},     {"Acercade2", "Acerca de .."},           {"Salir1", "Salir"}};
+    for (const auto& [name, caption] : items) EXPECT_EQ(Action(name)->text(), QString::fromUtf8(caption)) << name;
 
     EXPECT_TRUE(fakes.tray.shown);
-    EXPECT_EQ(fakes.tray.menu, &window->PopupMenu1);
+    EXPECT_EQ(fakes.tray.menu, PopupMenu1());
     EXPECT_FALSE(fakes.tray.icon.isNull());
     EXPECT_EQ(fakes.tray.hint, "");
 }
 
 TEST_F(MainWindowTest, TypingLooksEachTextUpWithoutTipOrHintAndClearingChangesNothing) {
     window->show();
-    QTest::keyClicks(window->Edit1, "walked");
+    QTest::keyClicks(Edit1(), "walked");
     EXPECT_EQ(Current(), "Walk");
     EXPECT_EQ(Note(), std::string(kNotaParticipio));
-    EXPECT_EQ(window->PSufijo->text(), " Participio ");
-    EXPECT_EQ(window->DBGrid1->currentIndex().row() + 1, window->Tabla.RecNo());
+    EXPECT_EQ(PSufijo()->text(), " Participio ");
+    EXPECT_EQ(DBGrid1()->currentIndex().row() + 1, Table().RecNo());
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(fakes.tray.hint, "");
 
-    window->Edit1->clear();
+    Edit1()->clear();
     EXPECT_EQ(Current(), "Walk");
     EXPECT_EQ(Note(), std::string(kNotaParticipio));
     EXPECT_TRUE(errors.empty());
@@ -73,41 +76,41 @@ TEST_F(MainWindowTest, TypingLooksEachTextUpWithoutTipOrHintAndClearingChangesNo
 TEST_F(MainWindowTest, TheSearchBoxTakesTheFocusWhenTheWindowIsShown) {
     window->Mostrar1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), window->Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), Edit1());
 }
 
 TEST_F(MainWindowTest, TheGridFollowsTheTableAndMovesIt) {
     window->show();
-    window->Edit1->setText("house");
-    const int rows = window->DBGrid1->VisibleRows();
-    EXPECT_EQ(window->Tabla.WindowRows(), rows);
-    EXPECT_EQ(window->DBGrid1->currentIndex().row() + 1, window->Tabla.RecNo());
-    EXPECT_EQ(window->DBGrid1->verticalScrollBar()->value() + 1, window->Tabla.WindowStart());
-    EXPECT_EQ(window->Tabla.RecNo() - window->Tabla.WindowStart(), (rows - 1) / 2);
-    EXPECT_FALSE(window->DBGrid1->horizontalHeader()->isVisible());
-    EXPECT_FALSE(window->DBGrid1->verticalHeader()->isVisible());
-    EXPECT_EQ(window->DBGrid1->columnWidth(0), 100);
-    EXPECT_EQ(window->DBGrid1->columnWidth(1), 280);
+    Edit1()->setText("house");
+    const int rows = DBGrid1()->VisibleRows();
+    EXPECT_EQ(Table().WindowRows(), rows);
+    EXPECT_EQ(DBGrid1()->currentIndex().row() + 1, Table().RecNo());
+    EXPECT_EQ(DBGrid1()->verticalScrollBar()->value() + 1, Table().WindowStart());
+    EXPECT_EQ(Table().RecNo() - Table().WindowStart(), (rows - 1) / 2);
+    EXPECT_FALSE(DBGrid1()->horizontalHeader()->isVisible());
+    EXPECT_FALSE(DBGrid1()->verticalHeader()->isVisible());
+    EXPECT_EQ(DBGrid1()->columnWidth(0), 100);
+    EXPECT_EQ(DBGrid1()->columnWidth(1), 280);
 
-    QTest::keyClick(window->DBGrid1, Qt::Key_Down);  // the user moves the selection
+    QTest::keyClick(DBGrid1(), Qt::Key_Down);  // the user moves the selection
     EXPECT_EQ(Current(), "I");
-    QTest::keyClick(window->DBGrid1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(DBGrid1(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Current(), "Zoom");
-    EXPECT_EQ(window->DBGrid1->model()->data(window->DBGrid1->currentIndex().siblingAtColumn(1)).toString(),
+    EXPECT_EQ(DBGrid1()->model()->data(DBGrid1()->currentIndex().siblingAtColumn(1)).toString(),
               "v. zumbar.");
 }
 
 TEST_F(MainWindowTest, TheGridHasItsRowsBeforeTheWindowIsFirstShown) {
-    window->Edit1->setText("house");  // a search while the window has never been shown
-    const int rows = window->Tabla.WindowRows();
-    const int start = window->Tabla.WindowStart();
+    Edit1()->setText("house");  // a search while the window has never been shown
+    const int rows = Table().WindowRows();
+    const int start = Table().WindowStart();
     EXPECT_GT(rows, 1);
-    EXPECT_EQ(window->Tabla.RecNo() - start, (rows - 1) / 2);
+    EXPECT_EQ(Table().RecNo() - start, (rows - 1) / 2);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->Tabla.WindowRows(), rows);
-    EXPECT_EQ(window->Tabla.WindowStart(), start);
-    EXPECT_EQ(window->DBGrid1->rowAt(0) + 1, start);
+    EXPECT_EQ(Table().WindowRows(), rows);
+    EXPECT_EQ(Table().WindowStart(), start);
+    EXPECT_EQ(DBGrid1()->rowAt(0) + 1, start);
 }
 
 // The grid shows whole rows only: the top row starts at the viewport's top
@@ -115,7 +118,7 @@ TEST_F(MainWindowTest, TheGridHasItsRowsBeforeTheWindowIsFirstShown) {
 TEST_F(MainWindowTest, TheGridShowsWholeRowsWhereverItIsMoved) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    DictionaryGrid* grid = window->DBGrid1;
+    DictionaryGrid* grid = DBGrid1();
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
     struct Move {
         const char* what;
@@ -126,7 +129,7 @@ TEST_F(MainWindowTest, TheGridShowsWholeRowsWhereverItIsMoved) {
         {"Ctrl+End", [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); }},
         {"Page Up", [&] { QTest::keyClick(grid, Qt::Key_PageUp); }},
         {"Ctrl+Home", [&] { QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier); }},
-        {"a search", [&] { window->Edit1->setText("stress"); }},
+        {"a search", [&] { Edit1()->setText("stress"); }},
         {"scroll bar to its end", [&] { grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); }},
     };
     for (const Move& move : moves) {
@@ -137,40 +140,40 @@ TEST_F(MainWindowTest, TheGridShowsWholeRowsWhereverItIsMoved) {
         EXPECT_EQ(grid->rowViewportPosition(top), 0);
         ASSERT_GE(bottom, 0);
         EXPECT_LE(grid->rowViewportPosition(bottom) + rowHeight, grid->viewport()->height());
-        EXPECT_EQ(top + 1, window->Tabla.WindowStart());
+        EXPECT_EQ(top + 1, Table().WindowStart());
     }
 }
 
 TEST_F(MainWindowTest, ScrollingTheGridMovesTheCurrentEntryIntoTheWindow) {
     window->show();
-    const int rows = window->Tabla.WindowRows();
-    window->DBGrid1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    const int start = window->DBGrid1->verticalScrollBar()->value() + 1;
+    const int rows = Table().WindowRows();
+    DBGrid1()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int start = DBGrid1()->verticalScrollBar()->value() + 1;
     EXPECT_GT(start, 1);
-    EXPECT_EQ(window->Tabla.WindowStart(), start);
-    EXPECT_EQ(window->Tabla.RecNo(), start + (rows - 1) / 2);
-    EXPECT_EQ(window->DBGrid1->currentIndex().row() + 1, window->Tabla.RecNo());
+    EXPECT_EQ(Table().WindowStart(), start);
+    EXPECT_EQ(Table().RecNo(), start + (rows - 1) / 2);
+    EXPECT_EQ(DBGrid1()->currentIndex().row() + 1, Table().RecNo());
 
-    window->DBGrid1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(window->Tabla.WindowStart() + rows - 1, window->Tabla.RecordCount());
-    EXPECT_EQ(window->DBGrid1->verticalScrollBar()->value() + 1, window->Tabla.WindowStart());
+    DBGrid1()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(Table().WindowStart() + rows - 1, Table().RecordCount());
+    EXPECT_EQ(DBGrid1()->verticalScrollBar()->value() + 1, Table().WindowStart());
 }
 
 TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
     fakes.tray.doubleClick();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->Mostrar1->isChecked());
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
     fakes.tray.doubleClick();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Mostrar1->isChecked());
+    EXPECT_FALSE(Action("Mostrar1")->isChecked());
 
-    window->Mostrar1->trigger();  // the main menu's item
+    Action("Mostrar1")->trigger();  // the main menu's item
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->Mostrar1->isChecked());
-    window->Mostrar2->trigger();  // the tray menu's item hides a visible window
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
+    Action("Mostrar2")->trigger();  // the tray menu's item hides a visible window
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Mostrar1->isChecked());
-    EXPECT_FALSE(window->Mostrar2->isChecked());
+    EXPECT_FALSE(Action("Mostrar1")->isChecked());
+    EXPECT_FALSE(Action("Mostrar2")->isChecked());
 }
 
 TEST_F(MainWindowTest, MostrarBringsBackAMinimizedWindowRestoredAndInFront) {
@@ -179,19 +182,19 @@ TEST_F(MainWindowTest, MostrarBringsBackAMinimizedWindowRestoredAndInFront) {
     fakes.tray.doubleClick();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
-    EXPECT_TRUE(window->Mostrar1->isChecked());
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
     fakes.tray.doubleClick();  // shown and normal again: the toggle hides it
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Mostrar1->isChecked());
+    EXPECT_FALSE(Action("Mostrar1")->isChecked());
     fakes.tray.doubleClick();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
 
     window->showMinimized();  // the tray menu's item restores it too
-    window->Mostrar2->trigger();
+    Action("Mostrar2")->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
-    EXPECT_TRUE(window->Mostrar1->isChecked());
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_TRUE(errors.empty());
 }
@@ -200,10 +203,11 @@ TEST_F(MainWindowTest, MostrarBringsBackAMinimizedWindowRestoredAndInFront) {
 // are windows of their own and would otherwise take the application's).
 TEST_F(MainWindowTest, EveryMenuUsesTheWindowsFont) {
     const QFontInfo windowFont(window->font());
-    std::vector<QWidget*> menus{window->menuBar(), &window->PopupMenu1};
+    std::vector<QWidget*> menus{window->menuBar(), PopupMenu1()};
     for (QAction* menu : window->menuBar()->actions()) menus.push_back(menu->menu());
     for (QWidget* menu : menus) {
-        SCOPED_TRACE(menu->metaObject()->className() + (" " + menu->windowTitle().toStdString()));
+        const auto* dropDown = qobject_cast<QMenu*>(menu);
+        SCOPED_TRACE(dropDown ? dropDown->title().toStdString() : std::string("the menu bar"));
         const QFontInfo menuFont(menu->font());
         EXPECT_EQ(menuFont.pixelSize(), windowFont.pixelSize());
         EXPECT_EQ(menuFont.family(), windowFont.family());
@@ -284,32 +288,32 @@ TEST_F(MainWindowTest, PanelsDrawTheirTwoLayerBevels) {
     }
     // The grid starts right inside its frame's bevels and fills its width
     // and the whole rows of its height.
-    const QRect grid = window->DBGrid1->geometry();
+    const QRect grid = DBGrid1()->geometry();
     EXPECT_EQ(grid.topLeft(), QPoint(2, 2));
     EXPECT_EQ(grid.width(), 398);
-    EXPECT_GT(grid.height(), 91 - window->DBGrid1->verticalHeader()->defaultSectionSize());
+    EXPECT_GT(grid.height(), 91 - DBGrid1()->verticalHeader()->defaultSectionSize());
     EXPECT_LE(grid.height(), 91);
 }
 
 TEST_F(MainWindowTest, SiempreVisibleTogglesAlwaysOnTopKeepingTheWindowShown) {
     window->show();
-    window->Siemprevisible1->trigger();
-    EXPECT_FALSE(window->Siemprevisible1->isChecked());
+    Action("Siemprevisible1")->trigger();
+    EXPECT_FALSE(Action("Siemprevisible1")->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->isVisible());
-    window->Siemprevisible1->trigger();
-    EXPECT_TRUE(window->Siemprevisible1->isChecked());
+    Action("Siemprevisible1")->trigger();
+    EXPECT_TRUE(Action("Siemprevisible1")->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, LinksAskTheShellToOpenTheirAddressesAndContenidoDoesNothing) {
-    window->Contenido1->trigger();
+    Action("Contenido1")->trigger();
     EXPECT_TRUE(fakes.shell.opened.empty());
     EXPECT_FALSE(window->isVisible());
 
     window->RxGIFAnimator1Click();
-    window->PginaenInternet1->trigger();
+    Action("PginaenInternet1")->trigger();
     EXPECT_EQ(fakes.shell.opened,
               (std::vector<std::string>{"http://vocablix.example", "http://vocablix.example/vocablix/index.htm"}));
     EXPECT_EQ(MakerSite(), "http://vocablix.example");
@@ -318,7 +322,7 @@ TEST_F(MainWindowTest, LinksAskTheShellToOpenTheirAddressesAndContenidoDoesNothi
 TEST_F(MainWindowTest, ClosingBySalirOrTheCloseButtonEndsTheProgram) {
     QSignalSpy closed(window.get(), &TVTraduce::Closed);
     window->show();
-    window->Salir1->trigger();
+    Action("Salir1")->trigger();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window->isVisible());
     window->show();
