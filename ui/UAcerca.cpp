@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kCentreX = 1 + 160;  // the centre line of the white panel, in window coordinates
 
-ClickableLabel* TextLine(QWidget* parent, const QString& text, int top, const QColor& colour, bool underline) {
+ClickableLabel* TextLine(QWidget* parent, const char* name, const QString& text, int top, const QColor& colour,
+                         bool underline) {
     auto* label = new ClickableLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font = style::BaseFont(true);
     font.setUnderline(underline);
     label->setFont(font);
@@ -28,8 +30,9 @@ ClickableLabel* TextLine(QWidget* parent, const QString& text, int top, const QC
     return label;
 }
 
-ClickableLabel* Picture(QWidget* parent, const QString& resource, QRect bounds) {
+ClickableLabel* Picture(QWidget* parent, const char* name, const QString& resource, QRect bounds) {
     auto* label = new ClickableLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setPixmap(QPixmap(resource));
     label->setScaledContents(true);
     label->setGeometry(bounds);
@@ -47,20 +50,21 @@ TVAcerca::TVAcerca(QWidget* owner, Shell& shell, Screens& screens)
     setFixedSize(kWidth, kHeight);
     style::Fill(this, Qt::white);
 
-    Image2 = Picture(this, QStringLiteral(":/pictures/logo.gif"), QRect(1 + 35, 1 + 10, 250, 50));
+    auto* Image2 = Picture(this, "Image2", QStringLiteral(":/pictures/logo.gif"), QRect(1 + 35, 1 + 10, 250, 50));
     Image2->onClick = ReportingErrors([this] { Image2Click(); });
-    Label2 = TextLine(this, QStringLiteral("Visita nuestra página para obtener la última versión"), 65, Qt::black, false);
+    auto* Label2 = TextLine(this, "Label2", QStringLiteral("Visita nuestra página para obtener la última versión"), 65,
+                            Qt::black, false);
     Label2->setCursor(Qt::PointingHandCursor);
 
     auto* Panel3 = new ClickableLabel(this);  // the navy frame around the maker's logo; a click on it does nothing
     Panel3->setGeometry(1 + 109, 1 + 130, 102, 94);
     style::Fill(Panel3, style::kNavy);
-    Image1 = Picture(Panel3, QStringLiteral(":/pictures/maker.gif"), QRect(1, 1, 100, 92));
+    auto* Image1 = Picture(Panel3, "Image1", QStringLiteral(":/pictures/maker.gif"), QRect(1, 1, 100, 92));
     Image1->setToolTip(QString::fromUtf8(settings::kMakerHost));
     Image1->onClick = ReportingErrors([this] { Image1Click(); });
 
-    Label1 = TextLine(this, ToQString(settings::kCreditLine), 235, Qt::black, false);
-    LEmail = TextLine(this, ToQString(settings::kAuthorEmail), 250, style::kBlue, true);
+    TextLine(this, "Label1", ToQString(settings::kCreditLine), 235, Qt::black, false);
+    LEmail = TextLine(this, "LEmail", ToQString(settings::kAuthorEmail), 250, style::kBlue, true);
     LEmail->setCursor(Qt::PointingHandCursor);
     LEmail->onClick = ReportingErrors([this] { LEmailClick(); });
 

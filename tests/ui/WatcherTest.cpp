@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,7 +21,13 @@ protected:
         tip->TimerTimer();  // hide it for the next check
         return shown;
     }
-    std::string TipText() const { return FromQString(tip->TIngles->text() + tip->TEspanol->text() + tip->TSufijo->text()); }
+    std::string TipText() const {
+        QString text;
+        for (const char* strip : {"TIngles", "TEspanol", "TSufijo"}) {
+            text += tip->findChild<QLabel*>(QString::fromLatin1(strip))->text();
+        }
+        return FromQString(text);
+    }
 };
 
 TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
