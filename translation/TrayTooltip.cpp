@@ -4,8 +4,6 @@
 
 namespace vocablix {
 
-std::string TrayTooltip(const std::string& hint) {
-    return hint.substr(0, std::min<std::size_t>(hint.find('|'), 63));
-}
+std::string TrayTooltip(const std::string& hint) { return hint.substr(0, std::min<std::size_t>(hint.find('|'), 63)); }
 
 }  // namespace vocablix

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <functional>
 
+#include "common/MainWindowFixture.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
 #include "ui/DictionaryGrid.h"
 #include "ui/Links.h"
 #include "ui/SuffixPanel.h"
-#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 
@@ -260,8 +260,8 @@ TEST_F(MainWindowTest, PanelsDrawTheirTwoLayerBevels) {
     const QRgb dark = window->palette().color(QPalette::Dark).rgb();
     struct Panel {
         const char* what;
-        QRect rect;          // in the client area
-        bool outerLowered;   // outer lowered, inner raised; else the opposite
+        QRect rect;         // in the client area
+        bool outerLowered;  // outer lowered, inner raised; else the opposite
     };
     const Panel panels[] = {
         {"banner panel", {0, 0, 402, 101}, true},

@@ -1,8 +1,8 @@
 // The pictures carried inside the program have the formats the windows were
 // designed for: GIF89a, the given size and a 256-entry global palette.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include "ui/Resources.h"
 
