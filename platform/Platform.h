@@ -55,7 +55,8 @@ class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
     virtual void Show(const QIcon& icon, QMenu* menu) = 0;
-    // The hint as the program builds it; the tray shows TrayTooltip(hint).
+    // The hint as the program builds it; the tray shows TrayTooltip(hint)
+    // (translation/TrayTooltip.h).
     virtual void SetHint(const std::string& hint) = 0;
     virtual void OnDoubleClick(std::function<void()> handler) = 0;
     virtual void Remove() = 0;
