@@ -78,12 +78,16 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     Timer1.setInterval(kClipboardIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, Reporting([this] { Timer1Timer(); }));
     Timer1.start();
+    platform_.clipboard.OnChange([this] { QueueEarlyTick(); });
 
     platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
     platform_.tray.Show(windowIcon(), &PopupMenu1);
 }
 
-TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
+TVTraduce::~TVTraduce() {
+    platform_.clipboard.OnChange({});
+    platform_.tray.Remove();
+}
 
 void TVTraduce::BuildClientArea() {
     auto* client = new QWidget(this);
@@ -245,8 +249,22 @@ void TVTraduce::BuscarPalabra(const std::string& palabra) { vocablix::BuscarPala
 
 void TVTraduce::Timer1Timer() { Watcher.Timer1Timer(); }
 
+// A change the clipboard announces runs the tick at once instead of at the
+// next timeout. The tick is queued, so it never runs inside another one, and
+// notices that come while it waits add nothing: it reads the latest text.
+void TVTraduce::QueueEarlyTick() {
+    if (earlyTickQueued_) return;
+    earlyTickQueued_ = true;
+    QMetaObject::invokeMethod(this, Reporting([this] {
+                                  earlyTickQueued_ = false;
+                                  Timer1Timer();
+                              }),
+                              Qt::QueuedConnection);
+}
+
 bool TVTraduce::ClipboardHasText() { return platform_.clipboard.HasText(); }
 std::string TVTraduce::ReadClipboardText() { return platform_.clipboard.ReadText(); }
+std::uint64_t TVTraduce::ClipboardChangeCount() { return platform_.clipboard.ChangeCount(); }
 void TVTraduce::EnableTimer(bool enabled) {
     if (enabled) {
         Timer1.start();  // restarts the interval

@@ -84,10 +84,12 @@ private:
     void BuildMenus();
     void LayOutClientArea();
     void BuscarPalabra(const std::string& palabra);
+    void QueueEarlyTick();
 
     // The watcher's view of this window.
     bool ClipboardHasText() override;
     std::string ReadClipboardText() override;
+    std::uint64_t ClipboardChangeCount() override;
     void EnableTimer(bool enabled) override;
     void SetSearchText(const std::string& text) override;
     void LookUp(const std::string& text) override;
@@ -99,6 +101,7 @@ private:
 
     Platform& platform_;
     TVTip* VTip = nullptr;
+    bool earlyTickQueued_ = false;
     QWidget* Panel1;  // the white banner panel
     ClickableLabel* RxGIFAnimator1;
     QMovie* banner_;
