@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end tests: the real program under Xvfb, driven by real X clients
 # (xclip, xdotool) and looked at through window geometry and screen pixels.
-#   bash tests/e2e/e2e.sh PATH/TO/Vocablix
+#   bash tests/e2e/e2e.sh PATH/TO/Vocablix [PATH/TO/vocablix_silent_clipboard_owner]
 set -uo pipefail
 VOCABLIX=$(realpath "$1")
+SILENT_OWNER=${2:-}
 source "$(dirname "$0")/lib.sh"
 
 echo "== start-up, copying, tray double-click, Salir from the main menu (no window manager)"
@@ -57,6 +58,48 @@ salir_from_tray_menu() {
 end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
+
+if [[ -n "$SILENT_OWNER" ]]; then
+  echo "== a clipboard owner that never answers"
+  start_x
+  start_app
+  wait_for 5 tray_embedded
+  wait_for 8 splash_gone
+  take_clipboard_silently() {
+    "$SILENT_OWNER" >"$E2E_WORK/silent-owner.out" 2>&1 &
+    SILENT_PID=$!
+    E2E_PIDS+=($!)
+    wait_for 5 grep -q owner "$E2E_WORK/silent-owner.out"
+  }
+  # The white banner at the top of the client area, below the menu bar.
+  banner_painted() {
+    local id x y height
+    id=$(main_window)
+    [[ -n "$id" ]] || return 1
+    read -r x y < <(window_position "$id")
+    height=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' | cut -dx -f2)
+    pixel_is $((x + 8)) $((y + height - 196 + 8)) "#FFFFFF"
+  }
+  tip_at() { [[ "$(window_position "$(tip_window)")" == "$1 $(($2 - 17))" ]]; }
+
+  check "the silent owner takes the clipboard" take_clipboard_silently
+  sleep 1  # several ticks meet the silent owner
+  click_tray 1 2
+  check "a tray double-click shows the main window within a second" wait_for 1 main_shown
+  check "the main window paints within a second" wait_for 1 banner_painted
+  xdotool mousemove 500 450
+  copy_text "house"
+  check "a word copied after it, while it lives, shows its tip" wait_for 2 tip_at 500 450
+  take_clipboard_silently
+  sleep 0.5
+  kill "$SILENT_PID"
+  xdotool mousemove 700 350
+  copy_text "zoo"
+  check "after the silent owner goes away, a copied word shows its tip" wait_for 2 tip_at 700 350
+  kill "$APP_PID"
+  wait "$APP_PID" 2>/dev/null
+  stop_all
+fi
 
 echo "== a 10 MB text, and the close button (with a window manager)"
 start_x with-wm
