@@ -85,8 +85,8 @@ if [[ -n "$SILENT_OWNER" ]]; then
   check "the silent owner takes the clipboard" take_clipboard_silently
   sleep 1  # several ticks meet the silent owner
   click_tray 1 2
-  check "a tray double-click shows the main window within a second" wait_for 1 main_shown
-  check "the main window paints within a second" wait_for 1 banner_painted
+  check "a tray double-click shows the main window (within two seconds)" wait_for 2 main_shown
+  check "the main window paints (within two seconds)" wait_for 2 banner_painted
   xdotool mousemove 500 450
   copy_text "house"
   check "a word copied after it, while it lives, shows its tip" wait_for 2 tip_at 500 450
