@@ -18,6 +18,7 @@
 #include "ui/DictionaryGrid.h"
 #include "ui/ErrorReport.h"
 #include "ui/Links.h"
+#include "ui/SearchBox.h"
 #include "ui/Style.h"
 #include "ui/SuffixPanel.h"
 #include "ui/UAcerca.h"
@@ -110,7 +111,7 @@ void TVTraduce::BuildClientArea() {
     Label1 = new QLabel(QStringLiteral("Buscar:"), Panel3);
     Label1->move(60, 10);
     Label1->adjustSize();
-    Edit1 = new QLineEdit(Panel3);
+    Edit1 = new SearchBox(platform_.clipboard, Panel3);
     Edit1->setGeometry(105, 7, 108, 21);
     connect(Edit1, &QLineEdit::textChanged, this, Reporting([this] { Edit1Change(); }));
     PSufijo = new SuffixPanel(Panel3);

@@ -87,6 +87,23 @@ if [[ -n "$SILENT_OWNER" ]]; then
   click_tray 1 2
   check "a tray double-click shows the main window (within two seconds)" wait_for 2 main_shown
   check "the main window paints (within two seconds)" wait_for 2 banner_painted
+  # The search box's menu asks whether there is text to paste.
+  right_click_search_box() {
+    local id x y height
+    id=$(main_window)
+    read -r x y < <(window_position "$id")
+    height=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' | cut -dx -f2)
+    MENU_AT="$((x + 160)) $((y + height - 196 + 82))"
+    xdotool mousemove $MENU_AT click 3
+  }
+  menu_shown() {  # a window of the program with its corner at the click
+    local id
+    for id in $(app_windows '*' '*'); do [[ "$(window_position "$id")" == "$MENU_AT" ]] && return 0; done
+    return 1
+  }
+  right_click_search_box
+  check "a right-click in the search box shows its menu (within two seconds)" wait_for 2 menu_shown
+  xdotool key Escape
   xdotool mousemove 500 450
   copy_text "house"
   check "a word copied after it, while it lives, shows its tip" wait_for 2 tip_at 500 450
