@@ -50,7 +50,7 @@ std::optional<Atoms> InternAtoms(xcb_connection_t* c) {
     for (std::size_t i = 0; i < kCount; ++i) {
         auto reply = Owned(xcb_intern_atom_reply(c, cookies[i], nullptr));
         complete = complete && reply;
-        atoms[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
     if (!complete) return std::nullopt;
     return Atoms{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6],
