@@ -14,15 +14,19 @@ namespace vocablix {
 namespace {
 
 const char* gSilentOwner = nullptr;  // the path of the silent test client
+// One reader for all cases, as in the program, which connects once: the X
+// server may drop a connection made right after the same process closed one.
+XcbClipboard* gClipboard = nullptr;
 
 class XcbClipboardTest : public testing::Test {
 protected:
     void SetUp() override {
-        clipboard = XcbClipboard::Connect();
-        ASSERT_TRUE(clipboard);
+        ASSERT_TRUE(gClipboard);
+        clipboard = gClipboard;
         clipboard->OnChange([this] { ++notices; });
     }
     void TearDown() override {
+        if (clipboard) clipboard->OnChange({});
         for (auto& owner : owners) {
             owner->kill();
             owner->waitForFinished();
@@ -59,7 +63,7 @@ protected:
         return true;
     }
 
-    std::unique_ptr<XcbClipboard> clipboard;
+    XcbClipboard* clipboard = nullptr;
     std::vector<std::unique_ptr<QProcess>> owners;
     int notices = 0;
 };
@@ -144,5 +148,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1) vocablix::gSilentOwner = argv[1];
+    const std::unique_ptr<vocablix::XcbClipboard> clipboard = vocablix::XcbClipboard::Connect();
+    vocablix::gClipboard = clipboard.get();
     return RUN_ALL_TESTS();
 }
