@@ -71,14 +71,18 @@ if [[ -n "$SILENT_OWNER" ]]; then
     E2E_PIDS+=($!)
     wait_for 5 grep -q owner "$E2E_WORK/silent-owner.out"
   }
-  # The white banner at the top of the client area, below the menu bar.
-  banner_painted() {
+  client_area() {  # -> "X Y" of the main window's client area, below its menu bar (196 high)
     local id x y height
     id=$(main_window)
     [[ -n "$id" ]] || return 1
     read -r x y < <(window_position "$id")
     height=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' | cut -dx -f2)
-    pixel_is $((x + 8)) $((y + height - 196 + 8)) "#FFFFFF"
+    echo "$x $((y + height - 196))"
+  }
+  banner_painted() {  # the white banner at the top of the client area
+    local x y
+    read -r x y < <(client_area) || return 1
+    pixel_is $((x + 8)) $((y + 8)) "#FFFFFF"
   }
   tip_at() { [[ "$(window_position "$(tip_window)")" == "$1 $(($2 - 17))" ]]; }
 
@@ -89,11 +93,9 @@ if [[ -n "$SILENT_OWNER" ]]; then
   check "the main window paints (within two seconds)" wait_for 2 banner_painted
   # The search box's menu asks whether there is text to paste.
   right_click_search_box() {
-    local id x y height
-    id=$(main_window)
-    read -r x y < <(window_position "$id")
-    height=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' | cut -dx -f2)
-    MENU_AT="$((x + 160)) $((y + height - 196 + 82))"
+    local x y
+    read -r x y < <(client_area)
+    MENU_AT="$((x + 160)) $((y + 82))"
     xdotool mousemove $MENU_AT click 3
   }
   menu_shown() {  # a window of the program with its corner at the click
@@ -116,6 +118,8 @@ if [[ -n "$SILENT_OWNER" ]]; then
   kill "$APP_PID"
   wait "$APP_PID" 2>/dev/null
   stop_all
+else
+  echo "== (no silent clipboard owner was built: the program was built without xcb)"
 fi
 
 echo "== a 10 MB text, and the close button (with a window manager)"
