@@ -26,10 +26,18 @@ protected:
         clipboard->OnChange([this] { ++notices; });
     }
     void TearDown() override {
-        if (clipboard) clipboard->OnChange({});
+        if (!clipboard) return;
+        clipboard->OnChange({});
+        const std::uint64_t before = clipboard->ChangeCount();
+        bool ownerKilled = false;  // the last owner still holds the clipboard
         for (auto& owner : owners) {
+            ownerKilled = ownerKilled || owner->state() == QProcess::Running;
             owner->kill();
             owner->waitForFinished();
+        }
+        // The next case starts once the reader has seen the clipboard lose its owner.
+        if (ownerKilled) {
+            EXPECT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before && Answered() && !clipboard->HasText(); }));
         }
     }
 
