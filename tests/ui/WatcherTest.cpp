@@ -1,9 +1,11 @@
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
-#include "ui/MainWindowFixture.h"
+#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 namespace {
@@ -24,25 +26,41 @@ protected:
         tip->TimerTimer();  // hide it for the next check
         return shown;
     }
-    std::string TipText() const { return FromQString(tip->TIngles->text() + tip->TEspanol->text() + tip->TSufijo->text()); }
+    std::string TipText() const {
+        QString text;
+        for (const char* strip : {"TIngles", "TEspanol", "TSufijo"}) {
+            text += tip->findChild<QLabel*>(QString::fromLatin1(strip))->text();
+        }
+        return FromQString(text);
+    }
 };
 
 TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
     fakes.pointer.position = QPoint(600, 300);
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Copy("Walked,");
-    EXPECT_EQ(window->Edit1->text(), "walked,");
+    EXPECT_EQ(Edit1()->text(), "walked,");
     EXPECT_EQ(boxChanges.count(), 1);
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "walked,");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walked,");
     EXPECT_EQ(Current(), "Walk");
     EXPECT_EQ(Note(), std::string(kNotaParticipio));
     EXPECT_EQ(fakes.tray.hint, "Walk: s. paseo; v. andar.");
     EXPECT_EQ(TipText(), " Walk  s. paseo; v. andar.  Participio ");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->geometry().bottom() + 1, 300);
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_EQ(window->Timer1.interval(), 200);
+    EXPECT_TRUE(Timer1()->isActive());
+    EXPECT_EQ(Timer1()->interval(), 200);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WatcherTest, ALongCopiedTextShowsItsStartInTheBox) {
+    window->show();
+    Copy("walk " + std::string(200, 'x'));
+    EXPECT_EQ(Edit1()->cursorPosition(), 0);
+    EXPECT_LT(Edit1()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);  // scrolled to its start
+    QTest::keyClick(Edit1(), Qt::Key_End);  // typing still goes where the user puts the cursor
+    QTest::keyClicks(Edit1(), "s");
+    EXPECT_TRUE(Edit1()->text().endsWith("xs"));
 }
 
 TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
@@ -70,7 +88,7 @@ TEST_F(WatcherTest, ReadsATextOnlyOnceWhileTheClipboardStaysTheSame) {
     const int reads = fakes.clipboard.reads;
     for (int tick = 0; tick < 5; ++tick) window->Timer1Timer();
     EXPECT_EQ(fakes.clipboard.reads, reads);
-    EXPECT_TRUE(window->Timer1.isActive());  // the tick still restarts the timer
+    EXPECT_TRUE(Timer1()->isActive());  // the tick still restarts the timer
     Copy("walk");
     EXPECT_EQ(fakes.clipboard.reads, reads + 1);
     EXPECT_EQ(Current(), "Walk");
@@ -78,8 +96,8 @@ TEST_F(WatcherTest, ReadsATextOnlyOnceWhileTheClipboardStaysTheSame) {
 
 TEST_F(WatcherTest, AWordTypedFirstIsLookedUpOnceWhenCopied) {
     Copy("zoo");
-    window->Edit1->setText("table");
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    Edit1()->setText("table");
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Copy("table");
     EXPECT_EQ(boxChanges.count(), 0);
     EXPECT_EQ(TipText(), " Table  s. mesa. ");
@@ -89,7 +107,7 @@ TEST_F(WatcherTest, AClipboardThatCannotBeReadCountsAsNoChange) {
     fakes.clipboard.locked = true;
     Copy("walk");
     EXPECT_FALSE(tip->isVisible());
-    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(errors.empty());
     fakes.clipboard.locked = false;
     window->Timer1Timer();  // no new change announced: read again all the same
@@ -101,7 +119,7 @@ TEST_F(WatcherTest, AnotherErrorOfTheReadPassesOnAndTheTimerRunsOn) {
     fakes.clipboard.Put("walk");
     fakes.clipboard.readFailure = "out of memory";
     EXPECT_THROW(window->Timer1Timer(), std::runtime_error);
-    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(Timer1()->isActive());
     fakes.clipboard.readFailure = nullptr;
     window->Timer1Timer();  // the text was not taken as read
     EXPECT_EQ(Current(), "Walk");
@@ -111,8 +129,8 @@ TEST_F(WatcherTest, AnEmptyTextAfterAnotherShowsTheFirstEntry) {
     Copy("zoo");
     tip->TimerTimer();
     Copy("");
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
-    EXPECT_EQ(window->Edit1->text(), "");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "");
+    EXPECT_EQ(Edit1()->text(), "");
     EXPECT_EQ(Current(), "Abandoned");
     EXPECT_EQ(fakes.tray.hint, "Abandoned: adj. abandonado.");
     EXPECT_TRUE(tip->isVisible());
@@ -123,7 +141,7 @@ TEST_F(WatcherTest, StartUpTakesTheClipboardsTextAsSeenAndLeavesItThere) {
     fakes.clipboard.Put("Copied Before Start");
     window->FormCreate(0);
     EXPECT_EQ(fakes.clipboard.Text(), "Copied Before Start");  // the user's clipboard is kept
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "copied before start");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "copied before start");
     window->Timer1Timer();
     EXPECT_FALSE(tip->isVisible());
     Copy("walk");  // a text copied during the splash is shown by the first tick after it
@@ -134,7 +152,7 @@ TEST_F(WatcherTest, StartUpGoesOnWhenTheClipboardCannotBeRead) {
     fakes.clipboard.Put("walk");
     fakes.clipboard.locked = true;
     window->FormCreate(0);
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -146,18 +164,18 @@ protected:
         for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
     }
     void Announce(std::string text) {
-        window->Timer1.stop();  // every tick restarts it; only the notice may tick here
+        Timer1()->stop();  // every tick restarts it; only the notice may tick here
         fakes.clipboard.Put(std::move(text));
         RunQueuedEvents();
     }
 };
 
 TEST_F(EarlyTickTest, AnAnnouncedChangeRunsTheTickAndTheSameTextShowsOnce) {
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Announce("house");
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(window->Edit1->text(), "house");
-    EXPECT_TRUE(window->Timer1.isActive());  // the tick restarted the timer as usual
+    EXPECT_EQ(Edit1()->text(), "house");
+    EXPECT_TRUE(Timer1()->isActive());  // the tick restarted the timer as usual
     tip->TimerTimer();
     Announce("House");  // the same text from a new owner: read, not shown
     EXPECT_FALSE(tip->isVisible());
@@ -166,24 +184,24 @@ TEST_F(EarlyTickTest, AnAnnouncedChangeRunsTheTickAndTheSameTextShowsOnce) {
 }
 
 TEST_F(EarlyTickTest, NoticesThatComeTogetherRunOneTickOnTheLatestText) {
-    window->Timer1.stop();
+    Timer1()->stop();
     fakes.clipboard.Put("walk");
     fakes.clipboard.Put("zoo");
     RunQueuedEvents();
     EXPECT_EQ(fakes.clipboard.reads, 1);
-    EXPECT_EQ(window->Edit1->text(), "zoo");
+    EXPECT_EQ(Edit1()->text(), "zoo");
     EXPECT_EQ(Current(), "Zoo");
 }
 
 TEST_F(EarlyTickTest, AChangeAnnouncedDuringATickIsHandledAfterIt) {
     // While the tick puts "walk" into the search box, "zoo" is copied.
     bool copied = false;
-    QObject::connect(window->Edit1, &QLineEdit::textChanged, window.get(), [&] {
+    QObject::connect(Edit1(), &QLineEdit::textChanged, window.get(), [&] {
         if (!std::exchange(copied, true)) fakes.clipboard.Put("zoo");
     });
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Announce("walk");
-    EXPECT_EQ(window->Edit1->text(), "zoo");
+    EXPECT_EQ(Edit1()->text(), "zoo");
     EXPECT_EQ(boxChanges.count(), 2);  // "walk", then "zoo": each once
     EXPECT_EQ(fakes.clipboard.reads, 2);
     EXPECT_TRUE(errors.empty());
@@ -207,18 +225,18 @@ protected:
 
 TEST_F(WatcherErrorTest, AnErrorInTheLookUpIsReportedAndTheTimerRunsOn) {
     fakes.clipboard.Put("walk");
-    QSignalSpy ticks(&window->Timer1, &QTimer::timeout);
-    window->Timer1.start();
+    QSignalSpy ticks(Timer1(), &QTimer::timeout);
+    Timer1()->start();
     ASSERT_TRUE(ticks.wait(2000));  // one real tick, through the error report
-    EXPECT_TRUE(window->Timer1.isActive());  // enabled again after the failed tick
-    window->Timer1.stop();
+    EXPECT_TRUE(Timer1()->isActive());  // enabled again after the failed tick
+    Timer1()->stop();
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Tabla: No index currently active");
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "walk");  // not tried again until another text comes
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walk");  // not tried again until another text comes
     const std::size_t reported = errors.size();
     EXPECT_NO_THROW(window->Timer1Timer());
     EXPECT_EQ(errors.size(), reported);
-    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(Timer1()->isActive());
 }
 
 }  // namespace
