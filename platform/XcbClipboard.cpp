@@ -28,9 +28,8 @@ std::unique_ptr<XcbClipboard> XcbClipboard::Connect(int startWaitMs) {
     if (!clipboard->reader_) return nullptr;
 
     std::unique_lock lock(clipboard->mutex_);
-    clipboard->answered_.wait_for(lock, std::chrono::milliseconds(startWaitMs), [&] {
-        return clipboard->known_.kind != SelectionContent::Kind::Asking;
-    });
+    clipboard->answered_.wait_for(lock, std::chrono::milliseconds(startWaitMs),
+                                  [&] { return clipboard->known_.kind != SelectionContent::Kind::Asking; });
     return clipboard;
 }
 
@@ -50,7 +49,12 @@ void XcbClipboard::Take(SelectionContent content) {
     }
     answered_.notify_all();
     // The notice reaches the GUI thread through its event loop.
-    QMetaObject::invokeMethod(this, [this] { if (onChange_) onChange_(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (onChange_) onChange_();
+        },
+        Qt::QueuedConnection);
 }
 
 bool XcbClipboard::HasText() {

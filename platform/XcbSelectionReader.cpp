@@ -37,8 +37,16 @@ struct Atoms {
 };
 
 std::optional<Atoms> InternAtoms(xcb_connection_t* c) {
-    const char* names[] = {"CLIPBOARD", "TARGETS", "INCR", "UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT",
-                           "VOCABLIX_CLIPBOARD_0", "VOCABLIX_CLIPBOARD_1", "VOCABLIX_CLIPBOARD_2",
+    const char* names[] = {"CLIPBOARD",
+                           "TARGETS",
+                           "INCR",
+                           "UTF8_STRING",
+                           "STRING",
+                           "TEXT",
+                           "COMPOUND_TEXT",
+                           "VOCABLIX_CLIPBOARD_0",
+                           "VOCABLIX_CLIPBOARD_1",
+                           "VOCABLIX_CLIPBOARD_2",
                            "VOCABLIX_CLIPBOARD_3"};
     constexpr std::size_t kCount = std::size(names);
     xcb_intern_atom_cookie_t cookies[kCount];
@@ -53,8 +61,8 @@ std::optional<Atoms> InternAtoms(xcb_connection_t* c) {
         atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
     if (!complete) return std::nullopt;
-    return Atoms{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6],
-                 {atoms[7], atoms[8], atoms[9], atoms[10]}};
+    return Atoms{atoms[0], atoms[1], atoms[2], atoms[3],
+                 atoms[4], atoms[5], atoms[6], {atoms[7], atoms[8], atoms[9], atoms[10]}};
 }
 
 }  // namespace
@@ -258,7 +266,9 @@ void XcbSelectionReader::Connection::OnSelectionNotify(const xcb_selection_notif
     if (request->target == atoms.targets) {
         const auto* offered = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         const int count = reply->format == 32 ? xcb_get_property_value_length(reply.get()) / 4 : 0;
-        const auto offers = [&](xcb_atom_t target) { return std::find(offered, offered + count, target) != offered + count; };
+        const auto offers = [&](xcb_atom_t target) {
+            return std::find(offered, offered + count, target) != offered + count;
+        };
         request->textTargets.clear();
         for (xcb_atom_t target : {atoms.utf8String, atoms.string, atoms.text}) {
             if (offers(target)) request->textTargets.push_back(target);

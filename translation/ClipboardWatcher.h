@@ -14,8 +14,8 @@ namespace vocablix {
 class WatcherHost {
 public:
     virtual ~WatcherHost() = default;
-    virtual bool ClipboardHasText() = 0;           // a format test, without reading
-    virtual std::string ReadClipboardText() = 0;   // may throw ClipboardError
+    virtual bool ClipboardHasText() = 0;          // a format test, without reading
+    virtual std::string ReadClipboardText() = 0;  // may throw ClipboardError
     virtual std::uint64_t ClipboardChangeCount() = 0;
     virtual void EnableTimer(bool enabled) = 0;
     virtual void SetSearchText(const std::string& text) = 0;  // Edit1, raising its change handler

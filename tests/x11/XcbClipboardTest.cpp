@@ -1,9 +1,9 @@
 // The X clipboard reader against a real X server (run by x11-tests.sh under
 // Xvfb), with xclip and a silent test client as the clipboard's owners.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -37,7 +37,8 @@ protected:
         }
         // The next case starts once the reader has seen the clipboard lose its owner.
         if (ownerKilled) {
-            EXPECT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before && Answered() && !clipboard->HasText(); }));
+            EXPECT_TRUE(
+                WaitFor([&] { return clipboard->ChangeCount() > before && Answered() && !clipboard->HasText(); }));
         }
     }
 
@@ -92,15 +93,15 @@ TEST_P(XcbClipboardTextTest, ReadsTheOwnersTextAsWindows1252) {
     EXPECT_EQ(clipboard->ReadText(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, XcbClipboardTextTest,
-    testing::Values(TextCase{"Utf8", QByteArray("a\xc3\xb1o 1\xc2\xba \xe2\x82\xac \xe4\xb8\xad"), "UTF8_STRING",
-                             "a\xf1o 1\xba \x80 ?"},
-                    TextCase{"Latin1", QByteArray("Walked, a\xf1o"), "STRING", "Walked, a\xf1o"},
-                    TextCase{"EndsAtNul", QByteArray("walk\0ed", 7), "UTF8_STRING", "walk"},
-                    TextCase{"Empty", QByteArray(), "UTF8_STRING", ""},
-                    TextCase{"InPartsOverINCR", QByteArray(20 << 20, 'w'), "UTF8_STRING", std::string(20 << 20, 'w')}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, XcbClipboardTextTest,
+                         testing::Values(TextCase{"Utf8", QByteArray("a\xc3\xb1o 1\xc2\xba \xe2\x82\xac \xe4\xb8\xad"),
+                                                  "UTF8_STRING", "a\xf1o 1\xba \x80 ?"},
+                                         TextCase{"Latin1", QByteArray("Walked, a\xf1o"), "STRING", "Walked, a\xf1o"},
+                                         TextCase{"EndsAtNul", QByteArray("walk\0ed", 7), "UTF8_STRING", "walk"},
+                                         TextCase{"Empty", QByteArray(), "UTF8_STRING", ""},
+                                         TextCase{"InPartsOverINCR", QByteArray(20 << 20, 'w'), "UTF8_STRING",
+                                                  std::string(20 << 20, 'w')}),
+                         [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(XcbClipboardTest, EachNewOwnerMovesTheCountAndSendsANotice) {
     Own("house");
@@ -142,7 +143,7 @@ TEST_F(XcbClipboardTest, ASilentOwnerIsUnreadableUntilTheNextOwnerAnswers) {
     EXPECT_THROW(clipboard->ReadText(), ClipboardError);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
     EXPECT_EQ(clipboard->ChangeCount(), silentCount);  // not asked again
-    Own("zoo");  // the next owner is asked at once
+    Own("zoo");                                        // the next owner is asked at once
     EXPECT_GT(clipboard->ChangeCount(), silentCount);
     EXPECT_EQ(clipboard->ReadText(), "zoo");
     silent.kill();
