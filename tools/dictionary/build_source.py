@@ -35,6 +35,7 @@ import tempfile
 
 APERTIUM = "/usr/share/apertium/apertium-eng-spa"
 FREEDICT = "/usr/share/dictd/freedict-eng-spa"
+FREEDICT_REVERSE = "/usr/share/dictd/freedict-spa-eng"
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SUPPLEMENT = os.path.join(ROOT, "assets", "dictionary", "supplement.tsv")
 OUTPUT = os.path.join(ROOT, "assets", "dictionary", "dictionary.tsv")
@@ -193,28 +194,64 @@ def read_word_lists():
     return {w for w in words if not w.endswith("nesses") or w in everyday}
 
 
-def order_parts_of_speech(lemma, entry, counts):
-    """Closed classes first, then the uses WordNet counts most, then the
-    usual order noun, verb, adjective, adverb."""
+def order_parts_of_speech(lemma, entry, counts, tagged):
+    """The part of speech Apertium's tagger gives the word alone, where that
+    is a closed class or an adverb ("but", "yet", "for"); then closed classes;
+    then the uses WordNet counts most ("make", "look" as verbs); then the usual
+    order noun, verb, adjective, adverb."""
     def rank(pos):
         closed = CLOSED_CLASSES.index(pos) if pos in CLOSED_CLASSES else len(CLOSED_CLASSES)
-        return (closed, -counts.get((lemma, pos), 0), POS_ORDER[pos])
+        tagger_first = pos == tagged and (pos in CLOSED_CLASSES or pos in ("adv", "preadv"))
+        return (not tagger_first, closed, -counts.get((lemma, pos), 0), POS_ORDER[pos])
     return sorted(entry, key=rank)
 
 
-def order_senses(entry, ranks):
-    """Within a part of speech: the most common Spanish word first; words the
-    list lacks keep the transducer's order after it."""
+def sense_rank(sense, ranks):
+    """How common a Spanish sense is: its rarest word's rank in the list."""
+    unknown = len(ranks) + 1
+    return max(ranks.get(word, unknown) for word in sense.split(" "))
+
+
+def order_senses(lemma, entry, defaults, ranks):
+    """Within a part of speech: the translator's own choice for the word alone
+    first, unless the frequency list lacks it while it has another sense (a
+    rare word: body gives "ente"); then the more common Spanish words; words
+    the list lacks keep the transducer's order."""
+    unknown = len(ranks) + 1
     for pos, senses in entry.items():
-        unknown = len(ranks) + 1
-        senses.sort(key=lambda sense: ranks.get(sense[0].split(" ")[0], unknown))
+        default = defaults.get((lemma, pos))
+        known = any(sense_rank(t, ranks) < unknown for t, _ in senses)
+        if default and known and sense_rank(default, ranks) == unknown:
+            default = None
+        senses.sort(key=lambda sense: (sense[0] != default, sense_rank(sense[0], ranks)))
+
+
+# Tags that ask the bilingual transducer for a lemma of each part of speech.
+DEFAULT_QUERY_TAGS = {"n": "<n><sg>", "vblex": "<vblex><inf>", "adj": "<adj>", "adv": "<adv>", "pr": "<pr>",
+                      "preadv": "<preadv>", "cnjcoo": "<cnjcoo>", "cnjsub": "<cnjsub>", "cnjadv": "<cnjadv>",
+                      "ij": "<ij>"}
+
+
+def translator_defaults(lexicon):
+    """{(lemma, pos): the Spanish lemma the translator puts first for it}."""
+    queries = [(lemma, pos) for lemma, entry in sorted(lexicon.items()) for pos in sorted(entry)
+               if pos in DEFAULT_QUERY_TAGS and len(entry[pos]) > 1]
+    stream = "".join("^%s%s$\n" % (lemma, DEFAULT_QUERY_TAGS[pos]) for lemma, pos in queries)
+    out = subprocess.run(["lt-proc", "-b", os.path.join(APERTIUM, "eng-spa.autobil.bin")], input=stream,
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    defaults = {}
+    for query, line in zip(queries, out):
+        outputs = line.strip().strip("^$").split("/")
+        if len(outputs) > 1 and not outputs[1].startswith("@"):
+            defaults[query] = split_tags(outputs[1])[0]
+    return defaults
 
 
 # --- FreeDict -------------------------------------------------------------
 
-def read_freedict():
-    """{headword: [translation, ...]} for the entries that look sound."""
-    data = gzip.open(FREEDICT + ".dict.dz").read()
+def read_dictd(path):
+    """[(headword line, [definition line, ...])] of a dictd dictionary."""
+    data = gzip.open(path + ".dict.dz").read()
     digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 
     def number(text):
@@ -223,28 +260,81 @@ def read_freedict():
             value = value * 64 + digits.index(c)
         return value
 
-    entries = {}
-    for line in open(FREEDICT + ".index", encoding="utf-8"):
+    entries = []
+    for line in open(path + ".index", encoding="utf-8"):
         headword, offset, length = line.rstrip("\n").split("\t")
-        if headword.startswith("00database"):
+        if not headword.startswith("00database"):
+            lines = data[number(offset): number(offset) + number(length)].decode("utf-8").splitlines()
+            entries.append((lines[0], lines[1:]))
+    return entries
+
+
+def spanish_spelling(words):
+    """{word: the word as Spanish spells it, or None}: hunspell's Spanish
+    dictionary accepts the word, or knows it only with other accents."""
+    stream = "".join("^%s\n" % w for w in words)
+    out = subprocess.run(["hunspell", "-d", "es_ES", "-a"], input=stream, capture_output=True, text=True,
+                         check=True).stdout.split("\n")[1:]
+    answers = [line for line in out if line]
+    plain = str.maketrans("áéíóúü", "aeiouu")
+    spelled = {}
+    for word, answer in zip(words, answers):
+        if answer[0] in "*+-":
+            spelled[word] = word
             continue
-        lines = data[number(offset): number(offset) + number(length)].decode("utf-8").splitlines()
-        first = lines[0]
+        suggestions = answer.split(": ", 1)[1].split(", ") if answer.startswith("&") else []
+        accented = [s for s in suggestions if s.translate(plain) == word.translate(plain)]
+        spelled[word] = accented[0] if accented else None
+    return spelled
+
+
+# A FreeDict sense is lower-case Spanish words, spaces and hyphens; anything
+# else is markup or an abbreviation left in ("%h...ago", "<f>").
+SPANISH_SENSE = re.compile(r"^[a-záéíóúüñ]+([ -][a-záéíóúüñ]+)*$")
+
+
+def read_freedict():
+    """{headword: [translation, ...]} for the entries that look sound: no
+    proper nouns, no senses with markup, capitals, words hunspell's Spanish
+    dictionary lacks (lost spaces: "tenerque"), or that the Spanish-English
+    FreeDict contradicts (it has the word, but not with this headword)."""
+    reverse = {}
+    for first, lines in read_dictd(FREEDICT_REVERSE):
+        reverse.setdefault(first.partition(" /")[0].lower(), set()).update(
+            re.findall(r"[a-z]+", " ".join(lines).lower()))
+
+    candidates = {}
+    for first, lines in read_dictd(FREEDICT):
         word, _, pronunciation = first.partition(" /")
         # Entries whose pronunciation spells a longer phrase lost words of their headword.
         spoken = re.sub(r"[^a-zɑæəɛɪɔʊʌθðŋʃʒ]", "", pronunciation)
         if len(spoken) > 1.5 * len(word) + 2 or not HEADWORD_PATTERN.match(word):
             continue
         senses = []
-        for text in lines[1:]:
+        for text in lines:
             text = re.sub(r"^\d+\.\s*", "", text.strip())
             for sense in text.split(","):
                 sense = sense.strip()
-                # Long single "words" are phrases whose spaces were lost.
-                if sense and (len(sense) <= 14 or " " in sense) and encodable(sense) and sense not in senses:
+                if SPANISH_SENSE.match(sense) and sense not in senses:
                     senses.append(sense)
         if senses:
-            entries.setdefault(word.lower(), senses)
+            candidates.setdefault(word.lower(), senses)
+
+    spelled = spanish_spelling(sorted({w for senses in candidates.values() for s in senses for w in s.split()}))
+    entries = {}
+    for word, senses in candidates.items():
+        kept = []
+        for sense in senses:
+            words = [spelled.get(w) for w in sense.split()]
+            if None in words:
+                continue
+            sense = " ".join(words)
+            if " " not in sense and sense in reverse and word.split()[-1] not in reverse[sense]:
+                continue
+            if sense not in kept:
+                kept.append(sense)
+        if kept:
+            entries[word] = kept
     return entries
 
 
@@ -323,6 +413,14 @@ def form_reading(label, lemma, pos, lexicon, plural_of):
     return "%s de %s:" % (label, lemma), target
 
 
+def inflected_forms(lexicon):
+    """Every plural, verb form and comparative of the lexicon's one-word
+    lemmas, as the English generator spells them."""
+    analyses = ["%s%s" % (lemma, tags) for lemma, entry in sorted(lexicon.items()) if " " not in lemma
+                for pos, tags, _ in FORMS if pos in entry]
+    return {f.lower() for f in run_generator(os.path.join(APERTIUM, "spa-eng.autogen.bin"), analyses) if f}
+
+
 def word_forms(lexicon, headwords, english_words):
     """Readings of inflected forms, found in the English word lists, whose
     look-up misses their base word: {form: [(label, sense), ...]}, the forms
@@ -364,9 +462,21 @@ def word_forms(lexicon, headwords, english_words):
     return readings
 
 
-def tagged_lemmas(words):
-    """{word: lemma} by Apertium's English tagger, for each word alone: the
-    reading it takes as the likelier one."""
+def with_reading(own, others, first):
+    """A form's reading and its headword's own groups, in that order or the
+    other; the headword's last groups give way before the reading does."""
+    others = list(others)
+    while True:
+        combined = own + others if first else others + own
+        text = compose(combined)
+        if text and all(abbreviation in text for abbreviation, _ in own) or len(others) <= 1:
+            return combined
+        others.pop()
+
+
+def tagged_readings(words):
+    """{word: (lemma, part of speech)} by Apertium's English tagger, for each
+    word alone: the reading it takes as the likelier one."""
     text = "".join("%s .\n" % w for w in words)
     analysed = subprocess.run(["lt-proc", "-w", os.path.join(APERTIUM, "eng-spa.automorf.bin")],
                               input=subprocess.run(["apertium-destxt"], input=text, capture_output=True,
@@ -375,7 +485,11 @@ def tagged_lemmas(words):
     tagged = subprocess.run(["apertium-tagger", "-g", os.path.join(APERTIUM, "eng-spa.prob")], input=analysed,
                             capture_output=True, text=True, check=True).stdout
     units = [u for u in re.findall(r"\^([^$]*)\$", tagged) if not u.startswith(".<sent>")]
-    return {w: split_tags(u)[0].lower() for w, u in zip(words, units)}
+    readings = {}
+    for word, unit in zip(words, units):
+        lemma, tags = split_tags(unit)
+        readings[word] = (lemma.lower(), tags[0] if tags else "")
+    return readings
 
 
 def read_supplement():
@@ -435,28 +549,34 @@ def main():
     counts = read_wordnet_counts()
     english_words = read_word_lists()
 
+    defaults = translator_defaults(lexicon)
+    tagged = tagged_readings(sorted(w for w in lexicon if " " not in w and len(lexicon[w]) > 1))
     groups = {}  # lower-case headword -> [(abbreviation, [sense, ...])]
     for lemma, entry in lexicon.items():
-        order_senses(entry, ranks)
+        order_senses(lemma, entry, defaults, ranks)
         if len(lemma) <= HEADWORD_WIDTH:
-            groups[lemma] = merge_abbreviations(entry, order_parts_of_speech(lemma, entry, counts))
-    for word, senses in freedict.items():
-        if word not in groups and len(word) <= HEADWORD_WIDTH:
-            groups[word] = [("", senses)]
-
+            pos_order = order_parts_of_speech(lemma, entry, counts, tagged.get(lemma, ("", ""))[1])
+            groups[lemma] = merge_abbreviations(entry, pos_order)
     headwords = {w: capitalised(w) for w in groups}
     headwords.update({w: h for w, (h, _) in supplement.items()})
     readings = word_forms(lexicon, headwords, english_words)
+    inflected = inflected_forms(lexicon)
+    for word, senses in freedict.items():
+        # FreeDict's entries for forms of the lexicon's words ("minutes") are
+        # other senses than the form's; the look-up reaches the base word.
+        if word not in groups and word not in inflected and len(word) <= HEADWORD_WIDTH:
+            groups[word] = [("", senses)]
     shared = sorted(w for w in readings if w in groups)
-    reading_first = tagged_lemmas(shared)
+    reading_first = tagged_readings(shared)
     for form, form_groups in readings.items():
         own = [(abbreviation, [sense]) for (abbreviation, sense), _ in form_groups]
         if form not in groups:
             groups[form] = own
-        elif reading_first[form] in [lemma for _, lemma in form_groups]:
-            groups[form] = own + groups[form]
         else:
-            groups[form] = groups[form] + own
+            # Regular verb forms ("coming", "killed") are mostly read as the
+            # verb; for the others ("saw", "left") the tagger decides.
+            first = form.endswith(("ing", "ed")) or reading_first[form][0] in [lemma for _, lemma in form_groups]
+            groups[form] = with_reading(own, groups[form], first)
 
     entries = {}  # lower-case headword -> (headword, translation)
     for word, word_groups in groups.items():

@@ -101,13 +101,10 @@ private:
 void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& options, std::ostream& out) {
     std::string word = Utf8ToWindows1252(utf8Word);
     if (options.copied) word = LowerAscii(word);
-    NoteHolder note;
-    PlacingKeyRecorder searches(tabla);
-    BuscarPalabra(searches, word, note);
-    const std::string headword = tabla.TablaINGLES.AsString();
-    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(headword) << '\t'
-        << Windows1252ToUtf8(tabla.TablaESPANOL.AsString()) << '\t' << Windows1252ToUtf8(note.Note());
-    if (options.landing) out << '\t' << (CompareKeys(headword, searches.PlacingKey()) == 0 ? "own" : "other");
+    const Landing landing = LookUp(tabla, word);
+    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(landing.headword) << '\t'
+        << Windows1252ToUtf8(landing.translation) << '\t' << Windows1252ToUtf8(landing.note);
+    if (options.landing) out << '\t' << (landing.own ? "own" : "other");
     out << '\n';
 }
 
@@ -119,6 +116,15 @@ void PrintDump(const Tabla& tabla, std::ostream& out) {
 }
 
 }  // namespace
+
+Landing LookUp(Tabla& tabla, std::string_view word) {
+    NoteHolder note;
+    PlacingKeyRecorder searches(tabla);
+    BuscarPalabra(searches, word, note);
+    Landing landing{tabla.TablaINGLES.AsString(), tabla.TablaESPANOL.AsString(), note.Note()};
+    landing.own = CompareKeys(landing.headword, searches.PlacingKey()) == 0;
+    return landing;
+}
 
 int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
               std::ostream& out, std::ostream& err) {
