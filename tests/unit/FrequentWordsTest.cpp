@@ -53,7 +53,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 // The first sense a reader meets: in the first part of speech, after a form's
-// "pret. de to see:" or the abbreviations ("v.", "adj. &"), up to a comma.
+// "pret. de to see:" or the abbreviations ("v.", "adj. &"), up to a comma,
+// without a usage note in brackets that follows it.
 std::string FirstSense(const std::string& translation) {
     std::string_view group = std::string_view(translation).substr(0, translation.find(';'));
     if (const auto colon = group.rfind(": "); colon != std::string_view::npos) {
@@ -67,7 +68,9 @@ std::string FirstSense(const std::string& translation) {
             group.remove_prefix(space + 1);
         }
     }
-    return Trimmed(group.substr(0, group.find(',')));
+    std::string sense = Trimmed(group.substr(0, group.find(',')));
+    if (const auto note = sense.find(" ("); note != std::string::npos && sense.back() == ')') sense.resize(note);
+    return sense;
 }
 
 TEST(FrequentWordsFirstSense, ReadsPastFormsAndAbbreviations) {
@@ -77,6 +80,7 @@ TEST(FrequentWordsFirstSense, ReadsPastFormsAndAbbreviations) {
     EXPECT_EQ(FirstSense("s. cuerpo."), "cuerpo");
     EXPECT_EQ(FirstSense("comprender, entender."), "comprender");
     EXPECT_EQ(FirstSense("adv. a la izquierda."), "a la izquierda");
+    EXPECT_EQ(FirstSense("v. poder (permiso o posibilidad); s. mayo."), "poder");
 }
 
 class FrequentWords : public testing::Test {

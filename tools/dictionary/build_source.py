@@ -195,14 +195,21 @@ def read_word_lists():
 
 
 def order_parts_of_speech(lemma, entry, counts, tagged):
-    """The part of speech Apertium's tagger gives the word alone, where that
-    is a closed class or an adverb ("but", "yet", "for"); then closed classes;
-    then the uses WordNet counts most ("make", "look" as verbs); then the usual
-    order noun, verb, adjective, adverb."""
+    """A coordinating conjunction that Apertium's tagger picks for the word
+    alone leads ("but"), and so does an adverb it picks where WordNet agrees
+    and there is no preposition ("yet", "still"); then closed classes, the
+    preposition first ("before", "about"); then the uses WordNet counts most
+    ("make", "look" as verbs); then noun, verb, adjective, adverb."""
+    def open_count(pos):
+        return counts.get((lemma, pos), 0)
+
+    adverb_agreed = all(open_count("adv") >= open_count(p) for p in ("n", "vblex", "adj"))
+
     def rank(pos):
         closed = CLOSED_CLASSES.index(pos) if pos in CLOSED_CLASSES else len(CLOSED_CLASSES)
-        tagger_first = pos == tagged and (pos in CLOSED_CLASSES or pos in ("adv", "preadv"))
-        return (not tagger_first, closed, -counts.get((lemma, pos), 0), POS_ORDER[pos])
+        tagger_first = pos == tagged and (pos == "cnjcoo" or pos in ("adv", "preadv") and "pr" not in entry
+                                          and adverb_agreed)
+        return (not tagger_first, closed, -open_count(pos), POS_ORDER[pos])
     return sorted(entry, key=rank)
 
 
@@ -462,6 +469,15 @@ def word_forms(lexicon, headwords, english_words):
     return readings
 
 
+# A form is read first as an adjective when WordNet's count of it as one is at
+# least this share of its verb's count.
+ADJECTIVE_SHARE = 0.12
+
+
+def participial_adjective(form, verb, counts):
+    return counts.get((form, "adj"), 0) >= ADJECTIVE_SHARE * (counts.get((verb, "vblex"), 0) + 1)
+
+
 def with_reading(own, others, first):
     """A form's reading and its headword's own groups, in that order or the
     other; the headword's last groups give way before the reading does."""
@@ -574,8 +590,13 @@ def main():
             groups[form] = own
         else:
             # Regular verb forms ("coming", "killed") are mostly read as the
-            # verb; for the others ("saw", "left") the tagger decides.
-            first = form.endswith(("ing", "ed")) or reading_first[form][0] in [lemma for _, lemma in form_groups]
+            # verb, unless WordNet counts them often as adjectives ("tired",
+            # "interesting"); for the others ("saw", "left") the tagger decides.
+            lemmas = [lemma for _, lemma in form_groups]
+            if form.endswith(("ing", "ed")):
+                first = not participial_adjective(form, lemmas[0], counts)
+            else:
+                first = reading_first[form][0] in lemmas
             groups[form] = with_reading(own, groups[form], first)
 
     entries = {}  # lower-case headword -> (headword, translation)
