@@ -24,7 +24,6 @@ dictionary's key order (A-Z folded to a-z, other characters by code).
     dict-freedict-eng-spa, lttoolbox-dev, wordnet, wamerican, wamerican-large
     and wbritish-large installed, and the program built into build/)
 """
-import bisect
 import collections
 import gzip
 import os
