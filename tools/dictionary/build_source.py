@@ -299,11 +299,26 @@ def spanish_spelling(words):
 SPANISH_SENSE = re.compile(r"^[a-záéíóúüñ]+([ -][a-záéíóúüñ]+)*$")
 
 
-def read_freedict():
+def segmented(text, known):
+    """The text as the fewest known Spanish words that spell it without
+    spaces ("pezdecolores": "pez de colores"), the fewest one-letter words
+    among equals ("echar la siesta", not "e charla siesta"), or None."""
+    best = {0: []}
+    for end in range(1, len(text) + 1):
+        options = [best[start] + [text[start:end]] for start in range(end) if start in best
+                   and text[start:end] in known and (end - start > 1 or text[start:end] in "aeoy")]
+        if options:
+            best[end] = min(options, key=lambda words: (len(words), sum(len(w) == 1 for w in words), words))
+    found = best.get(len(text))
+    return " ".join(found) if found and len(found) > 1 else None
+
+
+def read_freedict(spanish_words):
     """{headword: [translation, ...]} for the entries that look sound: no
     proper nouns, no senses with markup, capitals, words hunspell's Spanish
     dictionary lacks (lost spaces: "tenerque"), or that the Spanish-English
-    FreeDict contradicts (it has the word, but not with this headword)."""
+    FreeDict contradicts (it has the word, but not with this headword, while
+    it confirms another sense of the headword)."""
     reverse = {}
     for first, lines in read_dictd(FREEDICT_REVERSE):
         reverse.setdefault(first.partition(" /")[0].lower(), set()).update(
@@ -327,6 +342,11 @@ def read_freedict():
             candidates.setdefault(word.lower(), senses)
 
     spelled = spanish_spelling(sorted({w for senses in candidates.values() for s in senses for w in s.split()}))
+    for word, spelling in spelled.items():
+        if spelling is None:
+            # Phrases whose spaces were lost get them back from the Spanish
+            # frequency list's words.
+            spelled[word] = segmented(word, spanish_words)
     entries = {}
     for word, senses in candidates.items():
         kept = []
@@ -335,10 +355,16 @@ def read_freedict():
             if None in words:
                 continue
             sense = " ".join(words)
-            if " " not in sense and sense in reverse and word.split()[-1] not in reverse[sense]:
-                continue
             if sense not in kept:
                 kept.append(sense)
+
+        def reverse_says(sense, confirms):
+            return " " not in sense and sense in reverse and (word.split()[-1] in reverse[sense]) == confirms
+
+        # Where the reverse dictionary confirms some sense, the senses it
+        # contradicts go; where it confirms none, it is silent on this word.
+        if any(reverse_says(sense, True) for sense in kept):
+            kept = [sense for sense in kept if not reverse_says(sense, False)]
         if kept:
             entries[word] = kept
     return entries
@@ -558,9 +584,9 @@ def capitalised(word):
 def main():
     lexicon = read_apertium()
     use_feminine_forms(lexicon)
-    freedict = read_freedict()
     supplement = read_supplement()
     ranks = read_spanish_ranks()
+    freedict = read_freedict(ranks)
     counts = read_wordnet_counts()
     english_words = read_word_lists()
 
