@@ -475,14 +475,19 @@ def word_forms(lexicon, headwords, english_words):
                   if form and form.lower() != lemma and HEADWORD_PATTERN.match(form)
                   and form.lower() in english_words]
     landed = landings(headwords.values(), sorted({c[3] for c in candidates}))
+    def missed(lemma, pos, form):
+        headword, own = landed[form]
+        if form in headwords:
+            return pos == "vblex"  # "glasses", "better": their own entry says enough
+        return not (own and fold(headword) == lemma)
+
+    # A form that gets an entry keeps every reading, also those the look-up
+    # would have reached ("leaves": pl. de leaf, and pres. de to leave).
+    needed = {form for lemma, pos, _, form in candidates if missed(lemma, pos, form)}
     labels = collections.defaultdict(collections.OrderedDict)  # form -> {label: (lemma, pos)}
     for lemma, pos, label, form in candidates:
-        headword, own = landed[form]
-        if form not in headwords and own and fold(headword) == lemma:
-            continue
-        if form in headwords and pos != "vblex":
-            continue  # "glasses", "better": their own entry says enough
-        labels[form].setdefault(label, (lemma, pos))
+        if form in needed and (form not in headwords or pos == "vblex"):
+            labels[form].setdefault(label, (lemma, pos))
 
     readings = {}
     for form, by_label in labels.items():
@@ -607,9 +612,11 @@ def main():
         # other senses than the form's; the look-up reaches the base word.
         if word not in groups and word not in inflected and len(word) <= HEADWORD_WIDTH:
             groups[word] = [("", senses)]
-    shared = sorted(w for w in readings if w in groups)
+    shared = sorted(w for w in readings if w in groups or len({lemma for _, lemma in readings[w]}) > 1)
     reading_first = tagged_readings(shared)
     for form, form_groups in readings.items():
+        if form in reading_first:  # the tagger's reading first among several
+            form_groups = sorted(form_groups, key=lambda g: g[1] != reading_first[form][0])
         own = [(abbreviation, [sense]) for (abbreviation, sense), _ in form_groups]
         if form not in groups:
             groups[form] = own
