@@ -380,7 +380,8 @@ def compose(groups):
 
     def text():
         parts = [(a + " " if a else "") + ", ".join(s) for a, s in groups]
-        return "; ".join(parts) + "."
+        joined = "; ".join(parts)
+        return joined if joined.endswith(".") else joined + "."  # "p.m." ends its own sentence
 
     while len(text()) > TRANSLATION_WIDTH:
         longest = max(range(len(groups)), key=lambda i: (len(groups[i][1]), i))
