@@ -107,9 +107,8 @@ TEST_F(FrequentWords, LandOnTheirOwnEntryWithAnAcceptedFirstSense) {
         const std::string sense = FirstSense(landing.translation);
         const bool accepted = std::find(word.accepted.begin(), word.accepted.end(), sense) != word.accepted.end();
         acceptedCount += accepted;
-        const std::string shown = Windows1252ToUtf8(word.word) + " -> " + Windows1252ToUtf8(landing.headword) +
-                                  ": " + Windows1252ToUtf8(landing.translation) + " (line " +
-                                  std::to_string(word.line) + ")";
+        const std::string shown = Windows1252ToUtf8(word.word) + " -> " + Windows1252ToUtf8(landing.headword) + ": " +
+                                  Windows1252ToUtf8(landing.translation) + " (line " + std::to_string(word.line) + ")";
         EXPECT_TRUE(landing.own) << "falls back to an unrelated entry: " << shown;
         if (word.knownMiss) {
             EXPECT_FALSE(accepted) << "now shows an accepted first sense; drop its \"miss\": " << shown;
