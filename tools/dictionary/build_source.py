@@ -137,6 +137,28 @@ def read_apertium():
     return lexicon
 
 
+TWENTIES = {"un": "veintiún", "uno": "veintiuno", "dos": "veintidós", "tres": "veintitrés", "cuatro": "veinticuatro",
+            "cinco": "veinticinco", "seis": "veintiséis", "siete": "veintisiete", "ocho": "veintiocho",
+            "nueve": "veintinueve"}
+HUNDREDS = {"cincocientos": "quinientos", "sietecientos": "setecientos", "nuevecientos": "novecientos"}
+
+
+def spell_spanish_number(text):
+    """The lexicon joins numerals by rule ("veinte y dos", "cincocientos");
+    Spanish spells these as one word ("veintidós", "quinientos"), and a
+    numeral alone ends in "uno"."""
+    text = re.sub(r"\bveinte y (\w+)", lambda m: TWENTIES.get(m.group(1), m.group(0)), text)
+    text = re.sub(r"\b\w+cientos\b", lambda m: HUNDREDS.get(m.group(0), m.group(0)), text)
+    text = re.sub(r"veintiún$", "veintiuno", text)
+    return re.sub(r" y un$", " y uno", text)
+
+
+def spell_numbers(lexicon):
+    for entry in lexicon.values():
+        if "num" in entry:
+            entry["num"] = [(spell_spanish_number(t), tags) for t, tags in entry["num"]]
+
+
 def use_feminine_forms(lexicon):
     """The lexicon gives some feminine nouns as their masculine lemma with a
     feminine tag (girl: chico<f>); the Spanish generator spells them (chica)."""
@@ -590,6 +612,7 @@ def capitalised(word):
 def main():
     lexicon = read_apertium()
     use_feminine_forms(lexicon)
+    spell_numbers(lexicon)
     supplement = read_supplement()
     ranks = read_spanish_ranks()
     freedict = read_freedict(ranks)
