@@ -24,10 +24,13 @@ cmake -S "$root" -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVOCABLIX_BUILD_GUI=OFF -DVOCABLIX_BUILD_TESTS=OFF -DVOCABLIX_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/host" --target vocablix-pack --parallel "$jobs"
 
+# Debian's host rcc compresses with zstd, which this Qt for Windows cannot
+# read (built without zstd): the resources are compressed with zlib instead.
 cmake -S "$root" -B "$out/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DVOCABLIX_HOST_PACK="$out/host/tools/vocablix-pack" \
   -DGTest_DIR="$googletest/lib/cmake/GTest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" \
+  -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
   -DVOCABLIX_BUILD_TESTS=ON -DVOCABLIX_BUILD_BENCHMARKS=OFF "$@"
 nice -n 10 cmake --build "$out/windows" --parallel "$jobs"
