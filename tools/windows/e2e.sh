@@ -63,6 +63,7 @@ strips_fit_their_text() {  # strips_fit_their_text X Y WIDTH
     { if ($2 == 1) { if (first < 0) first = width; last = width }; width++ }
     END { close_strip(); print ""; exit bad }'
 }
+strips_fit() { strips_fit_their_text "$@" >/dev/null; }
 
 echo "== Vocablix.exe under Wine: start-up, copying, Salir from the tray menu"
 start_x
@@ -84,8 +85,12 @@ check "the headword strip is aqua" wait_for 2 pixel_is 403 290 "#00FFFF"
 tip_width=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
 check "the suffix strip is light green" wait_for 2 pixel_is $((400 + tip_width - 4)) 290 "#80FF80"
 strips=$(strips_fit_their_text 400 283 "$tip_width")
-check "each strip is as wide as its text ($strips)" strips_fit_their_text 400 283 "$tip_width"
-check "the translation strip has Windows' tooltip colour" test "$(awk '{print $3}' <<<"$strips")" = "#FFFFE1"
+check "each strip is as wide as its text (colour, width: $strips)" strips_fit 400 283 "$tip_width"
+# The system's tooltip colour, as this Wine prefix sets it.
+info_colour=$(wine reg query 'HKCU\Control Panel\Colors' /v InfoWindow 2>/dev/null |
+  awk '/InfoWindow/ { printf "#%02X%02X%02X", $3, $4, $5 }')
+check "the translation strip has the system's tooltip colour ($info_colour)" \
+  test "$(awk '{print $3}' <<<"$strips")" = "$info_colour"
 check "the tip hides itself after five seconds" wait_for 7 tip_hidden
 copy_text "walked,"
 sleep 0.8
