@@ -11,11 +11,11 @@ source "$here/common.sh"
 bash "$root/tools/install-deps.sh" test windows
 bash "$here/package.sh"
 
-export WINEPREFIX=${WINEPREFIX:-$(vocablix_cache)/wine}
-export WINEDEBUG=${WINEDEBUG:--all}
-# A wineserver kept alive between the tests saves each one Wine's start-up.
-bash "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1
+use_wine_prefix
+# A wineserver kept alive between the tests saves each one Wine's start-up;
+# Wine's services start with it, their output away from ctest's.
 wineserver -p
+wine cmd /c "exit 0" </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --test-dir "$root/build-windows/windows" --output-on-failure --parallel 2 --timeout 300
 wineserver -k 2>/dev/null || true
