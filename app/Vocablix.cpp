@@ -1,8 +1,10 @@
-// Vocablix: the main program. Start-up order: the application and its title,
-// the main window (the dictionary opens, the tray icon is added, the window
+// Vocablix: the main program. Start-up order: a check that there is a
+// display, the application and its title, the hand-over to a copy that
+// already runs (this copy then ends), the main window (the dictionary opens, the tray icon is added, the window
 // stays hidden), its creation handler with the splash, the tip window, then
 // the message loop until the main window closes.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 #include "dictionary/EmbeddedDictionary.h"
@@ -14,12 +16,17 @@
 
 int main(int argc, char** argv) {
     vocablix::PreferX11OnWayland();
+    if (const std::string missing = vocablix::MissingGraphicalSession(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 
     vocablix::QtPlatform qtPlatform;
     vocablix::Platform platform = qtPlatform.View();
+    if (!platform.instance.Claim()) return 0;  // the running copy shows its window instead
     std::unique_ptr<vocablix::TVTraduce> VTraduce;
     try {
         VTraduce = std::make_unique<vocablix::TVTraduce>(platform, vocablix::EmbeddedDictionary());

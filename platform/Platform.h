@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/SingleInstance.h"
+
 class QIcon;
 class QMenu;
 
@@ -54,6 +56,9 @@ public:
 class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
+    // Whether the desktop has a notification area now. A shown icon goes
+    // into one that appears later by itself.
+    virtual bool Available() = 0;
     virtual void Show(const QIcon& icon, QMenu* menu) = 0;
     // The hint as the program builds it; the tray shows TrayTooltip(hint).
     virtual void SetHint(const std::string& hint) = 0;
@@ -72,6 +77,7 @@ struct Platform {
     Pointer& pointer;
     Screens& screens;
     TrayIcon& tray;
+    SingleInstance& instance;
 };
 
 }  // namespace vocablix

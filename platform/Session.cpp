@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#if defined(VOCABLIX_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
+
 namespace vocablix {
 
 void PreferX11OnWayland() {
@@ -12,6 +16,31 @@ void PreferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 #endif
+}
+
+std::string MissingGraphicalSession() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "xcb") return {};  // the user chose another platform
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        // Without a choice, Qt takes Wayland where a Wayland display is set.
+        if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
+        return "Vocablix necesita una sesión gráfica: la variable DISPLAY no está definida.";
+    }
+#if defined(VOCABLIX_HAVE_XCB)
+    // A connection of our own that is closed at once: Qt's own attempt
+    // would end the process when no server answers.
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed) {
+        return "Vocablix necesita una sesión gráfica: no se puede abrir la pantalla \"" + display.toStdString() +
+               "\".";
+    }
+#endif
+#endif
+    return {};
 }
 
 }  // namespace vocablix

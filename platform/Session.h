@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace vocablix {
 
@@ -7,5 +8,11 @@ namespace vocablix {
 // its X11 platform (XWayland), unless the user chose a platform. Call it
 // before the application object is created.
 void PreferX11OnWayland();
+
+// When Qt is to use X11 but there is no X display to reach (DISPLAY unset,
+// or no server answers there), the one line that tells the user so;
+// otherwise the empty text. Qt itself would abort with a core dump and
+// advise reinstalling. Call it before the application object is created.
+std::string MissingGraphicalSession();
 
 }  // namespace vocablix

@@ -81,6 +81,10 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
 
     platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
     platform_.tray.Show(windowIcon(), &PopupMenu1);
+    // Without a notification area the window is the only way in, so it shows
+    // when the message loop starts; the icon joins a tray that appears later.
+    if (!platform_.tray.Available()) QTimer::singleShot(0, this, Reporting([this] { MostrarVentana(); }));
+    platform_.instance.OnAnotherStart(Reporting([this] { MostrarVentana(); }));
 }
 
 TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
@@ -216,14 +220,20 @@ void TVTraduce::About1Click() {
 }
 
 void TVTraduce::Mostrar1Click() {
-    Mostrar1->setChecked(!Mostrar1->isChecked());
     if (Mostrar1->isChecked()) {
-        show();
-        raise();
-        activateWindow();
-    } else {
+        Mostrar1->setChecked(false);
         hide();
+    } else {
+        MostrarVentana();
     }
+}
+
+void TVTraduce::MostrarVentana() {
+    Mostrar1->setChecked(true);
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void TVTraduce::SiempreVisible1Click() {

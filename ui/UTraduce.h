@@ -46,6 +46,8 @@ public:
     void Salir1Click();
     void About1Click();
     void Mostrar1Click();
+    // Shows the window in front, checked; as Mostrar1Click does when hidden.
+    void MostrarVentana();
     void SiempreVisible1Click();
     void RxGIFAnimator1Click();
     void PginaenInternet1Click();

@@ -27,6 +27,7 @@ QStringList Captions(const QList<QAction*>& actions) {
 }
 
 TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
+    QCoreApplication::processEvents();  // the message loop has started
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Vocablix 1.0");
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -131,6 +132,36 @@ TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
     window->showMinimized();  // the toggle reads the mark, not the window's state
     window->Mostrar1Click();
     EXPECT_FALSE(window->Mostrar1->isChecked());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, WithoutANotificationAreaTheWindowShowsOnceTheLoopRunsAndClosingItEnds) {
+    fakes.tray.available = false;
+    auto alone = std::make_unique<TVTraduce>(platform, FixtureStoredValue());
+    EXPECT_FALSE(alone->isVisible());  // not before the splash
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alone->isVisible());
+    EXPECT_TRUE(alone->Mostrar1->isChecked());
+    EXPECT_TRUE(fakes.tray.shown);  // the icon waits for a tray to appear
+
+    QSignalSpy closed(alone.get(), &TVTraduce::Closed);
+    alone->close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(MainWindowTest, ALaterStartShowsTheWindowInFrontAndNeverHidesIt) {
+    ASSERT_TRUE(fakes.instance.anotherStart);
+    fakes.instance.anotherStart();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Mostrar1->isChecked());
+    fakes.instance.anotherStart();  // unlike the toggle, a second start keeps it shown
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Mostrar1->isChecked());
+
+    window->showMinimized();
+    fakes.instance.anotherStart();
+    EXPECT_FALSE(window->isMinimized());
+    window->Mostrar1Click();  // the toggle still hides it
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -76,5 +76,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
                                          SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
                                          SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
 
+struct DisplayCase {
+    const char* chosenPlatform;
+    const char* display;
+    const char* waylandDisplay;
+    const char* expectedWords;  // nullptr: the program may start
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << (c.chosenPlatform ? c.chosenPlatform : "-") << "/" << (c.display ? c.display : "-") << "/"
+        << (c.waylandDisplay ? c.waylandDisplay : "-");
+}
+
+class MissingGraphicalSessionTest : public SessionTest, public testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(MissingGraphicalSessionTest, SaysSoInOneLineOnlyWhenX11HasNoDisplayToReach) {
+    const DisplayCase& c = GetParam();
+    Set("QT_QPA_PLATFORM", c.chosenPlatform);
+    Set("DISPLAY", c.display);
+    Set("WAYLAND_DISPLAY", c.waylandDisplay);
+    const std::string message = MissingGraphicalSession();
+    if (c.expectedWords) {
+        EXPECT_NE(message.find(c.expectedWords), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    } else {
+        EXPECT_EQ(message, "");
+    }
+}
+
+// No X server listens on display 4711.
+INSTANTIATE_TEST_SUITE_P(Cases, MissingGraphicalSessionTest,
+                         testing::Values(DisplayCase{nullptr, nullptr, nullptr, "DISPLAY"},
+                                         DisplayCase{"xcb", nullptr, "wayland-0", "DISPLAY"},
+                                         DisplayCase{nullptr, ":4711", nullptr, "\":4711\""},
+                                         DisplayCase{"xcb", ":4711", nullptr, "\":4711\""},
+                                         DisplayCase{nullptr, nullptr, "wayland-0", nullptr},
+                                         DisplayCase{"offscreen", nullptr, nullptr, nullptr},
+                                         DisplayCase{"wayland", ":4711", nullptr, nullptr}));
+
 }  // namespace
 }  // namespace vocablix
