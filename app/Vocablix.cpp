@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
+    std::optional<vocablix::NoSessionBusLaunch> noBusLaunch(std::in_place);  // until the message loop
+    std::optional<vocablix::FontConfigWarmUp> fontsRead(std::in_place);       // until the window is built
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
@@ -34,10 +37,12 @@ int main(int argc, char** argv) {
         vocablix::ReportError(e.what());
         return 1;
     }
+    fontsRead.reset();
     QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, &QApplication::quit);
     vocablix::RunReportingErrors([&] { VTraduce->FormCreate(); });
 
     vocablix::TVTip VTip(platform.pointer, platform.screens);
     VTraduce->SetTip(&VTip);
+    noBusLaunch.reset();
     return QApplication::exec();
 }

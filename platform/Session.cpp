@@ -6,6 +6,9 @@
 #if defined(VOCABLIX_HAVE_XCB)
 #include <xcb/xcb.h>
 #endif
+#if defined(VOCABLIX_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace vocablix {
 
@@ -41,6 +44,33 @@ std::string MissingGraphicalSession() {
 #endif
 #endif
     return {};
+}
+
+namespace {
+constexpr char kSessionBus[] = "DBUS_SESSION_BUS_ADDRESS";
+}
+
+NoSessionBusLaunch::NoSessionBusLaunch() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    if (!qEnvironmentVariableIsSet(kSessionBus)) {
+        qputenv(kSessionBus, "disabled:");
+        disabled_ = true;
+    }
+#endif
+}
+
+NoSessionBusLaunch::~NoSessionBusLaunch() {
+    if (disabled_) qunsetenv(kSessionBus);
+}
+
+FontConfigWarmUp::FontConfigWarmUp() {
+#if defined(VOCABLIX_HAVE_FONTCONFIG)
+    thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigWarmUp::~FontConfigWarmUp() {
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace vocablix

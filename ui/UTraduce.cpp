@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QThread>
+#include <future>
 
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
@@ -66,11 +67,28 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     RegisterResources();
     setWindowTitle(QStringLiteral("Vocablix 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vocablix.ico")));
+    // The tray icon needs nothing else of the window, so it goes first and
+    // reaches the tray while the rest is built.
+    platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
+    platform_.tray.Show(windowIcon(), &PopupMenu1);
     setFont(style::BaseFont());
 
-    Tabla.SetData(storedDictionary);
-    Tabla.Open();
+    // The dictionary is read on a second thread while the widgets that do
+    // not show it are built; the grid waits for it. A failure to read it
+    // comes out of get() as an error of this constructor, and then no tray
+    // icon stays behind.
+    std::future<void> tablaOpened = std::async(std::launch::async, [this, storedDictionary] {
+        Tabla.SetData(storedDictionary);
+        Tabla.Open();
+    });
     BuildClientArea();
+    try {
+        tablaOpened.get();
+    } catch (...) {
+        platform_.tray.Remove();
+        throw;
+    }
+    AddGrid();
     BuildMenus();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(278, 176);
@@ -79,8 +97,6 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     connect(&Timer1, &QTimer::timeout, this, Reporting([this] { Timer1Timer(); }));
     Timer1.start();
 
-    platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
-    platform_.tray.Show(windowIcon(), &PopupMenu1);
     // Without a notification area the window is the only way in, so it shows
     // when the message loop starts; the icon joins a tray that appears later.
     if (!platform_.tray.Available()) QTimer::singleShot(0, this, Reporting([this] { MostrarVentana(); }));
@@ -117,6 +133,9 @@ void TVTraduce::BuildClientArea() {
     PSufijo->setGeometry(232, 7, 106, 21);
 
     Panel2 = BevelledPanel(client, palette().color(QPalette::Button));
+}
+
+void TVTraduce::AddGrid() {
     DBGrid1 = new DictionaryGrid(Tabla, Panel2);
     setTabOrder(Edit1, DBGrid1);
     LayOutClientArea();

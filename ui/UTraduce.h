@@ -82,7 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildClientArea();
+    void BuildClientArea();  // all but the grid
+    void AddGrid();          // once the table is open
     void BuildMenus();
     void LayOutClientArea();
     void BuscarPalabra(const std::string& palabra);

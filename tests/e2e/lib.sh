@@ -84,6 +84,9 @@ copy_file() {
 start_app() {
   XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$VOCABLIX" >"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+  # Stopped with the rest: a copy left running would take the next start's
+  # hand-over when the next display gets the same number.
+  E2E_PIDS+=($APP_PID)
 }
 
 # Starts the program again beside the running copy and sets SECOND_STATUS

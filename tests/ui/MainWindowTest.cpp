@@ -200,6 +200,19 @@ TEST_F(MainWindowTest, ClosingBySalirOrTheCloseButtonEndsTheProgram) {
     EXPECT_EQ(closed.count(), 2);
 }
 
+TEST_F(MainWindowTest, ADictionaryThatCannotBeReadIsAnErrorOfTheWindowAndLeavesNoTrayIcon) {
+    FakePlatform other;
+    Platform otherPlatform = other.View();
+    const std::vector<std::uint8_t> damaged{1, 2, 3, 4};
+    try {
+        TVTraduce broken(otherPlatform, damaged);
+        ADD_FAILURE() << "a damaged dictionary was opened";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Tabla: ", 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(other.tray.shown);
+}
+
 TEST_F(MainWindowTest, RemovesTheTrayIconWhenDestroyed) {
     window.reset();
     EXPECT_FALSE(fakes.tray.shown);

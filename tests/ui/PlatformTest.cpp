@@ -32,7 +32,8 @@ protected:
     }
     static void Set(const char* name, const char* value) { value ? qputenv(name, value) : qunsetenv(name); }
 
-    static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
+    static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM",
+                                             "DBUS_SESSION_BUS_ADDRESS"};
     struct Saved {
         const char* name;
         QByteArray value;
@@ -75,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
                                          SessionCase{"wayland", "wayland-0", ":0", "wayland", "wayland"},
                                          SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
                                          SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
+
+TEST_F(SessionTest, NoSessionBusIsLaunchedDuringStartUpAndTheEnvironmentIsRestoredAfter) {
+    Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    {
+        NoSessionBusLaunch noLaunch;
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+
+    Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    {
+        NoSessionBusLaunch noLaunch;
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+    }
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+}
 
 struct DisplayCase {
     const char* chosenPlatform;
