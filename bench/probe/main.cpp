@@ -254,6 +254,7 @@ void MeasureCopies(const std::string& path, int copies, double idleSeconds, Wind
 
 int main(int argc, char** argv) {
     using namespace vocablix::probe;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s PROGRAM [STARTS [COPIES [IDLE_SECONDS]]]\n", argv[0]);
         return 2;
