@@ -17,13 +17,15 @@
 
 int main(int argc, char** argv) {
     vocablix::PreferX11OnWayland();
-    if (const std::string missing = vocablix::MissingGraphicalSession(); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", missing.c_str());
+    std::optional<vocablix::GraphicalSession> session(std::in_place);  // until Qt has its own connection
+    if (!session->Missing().empty()) {
+        std::fprintf(stderr, "%s\n", session->Missing().c_str());
         return 1;
     }
     std::optional<vocablix::NoSessionBusLaunch> noBusLaunch(std::in_place);  // until the message loop
     std::optional<vocablix::FontConfigWarmUp> fontsRead(std::in_place);       // until the window is built
     QApplication application(argc, argv);
+    session.reset();
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 

@@ -21,29 +21,34 @@ void PreferX11OnWayland() {
 #endif
 }
 
-std::string MissingGraphicalSession() {
+GraphicalSession::GraphicalSession() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "xcb") return {};  // the user chose another platform
+    if (!platform.isEmpty() && platform != "xcb") return;  // the user chose another platform
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
         // Without a choice, Qt takes Wayland where a Wayland display is set.
-        if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-        return "Vocablix necesita una sesión gráfica: la variable DISPLAY no está definida.";
+        if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
+        missing_ = "Vocablix necesita una sesión gráfica: la variable DISPLAY no está definida.";
+        return;
     }
 #if defined(VOCABLIX_HAVE_XCB)
-    // A connection of our own that is closed at once: Qt's own attempt
-    // would end the process when no server answers.
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) {
-        return "Vocablix necesita una sesión gráfica: no se puede abrir la pantalla \"" + display.toStdString() +
-               "\".";
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        missing_ = "Vocablix necesita una sesión gráfica: no se puede abrir la pantalla \"" + display.toStdString() +
+                   "\".";
+        return;
     }
+    connection_ = connection;
 #endif
 #endif
-    return {};
+}
+
+GraphicalSession::~GraphicalSession() {
+#if defined(VOCABLIX_HAVE_XCB)
+    if (connection_) xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+#endif
 }
 
 namespace {

@@ -10,11 +10,25 @@ namespace vocablix {
 // before the application object is created.
 void PreferX11OnWayland();
 
-// When Qt is to use X11 but there is no X display to reach (DISPLAY unset,
-// or no server answers there), the one line that tells the user so;
-// otherwise the empty text. Qt itself would abort with a core dump and
-// advise reinstalling. Call it before the application object is created.
-std::string MissingGraphicalSession();
+// Whether there is a graphical session for Qt: when Qt is to use X11 but
+// there is no X display to reach (DISPLAY unset, or no server answers
+// there), Missing() is the one line that tells the user so; Qt itself would
+// abort with a core dump and advise reinstalling. Create it before the
+// application object; on X11 its own connection stays open until it is
+// destroyed, after the application object exists, because a bare X server
+// resets when its last client leaves and would refuse Qt meanwhile.
+class GraphicalSession {
+public:
+    GraphicalSession();
+    ~GraphicalSession();
+    GraphicalSession(const GraphicalSession&) = delete;
+    GraphicalSession& operator=(const GraphicalSession&) = delete;
+    const std::string& Missing() const { return missing_; }
+
+private:
+    std::string missing_;
+    void* connection_ = nullptr;  // the X connection, while it is kept
+};
 
 // Without a session bus, Qt's first use of D-Bus (the tray icon asks whether
 // the desktop has a D-Bus notification area) makes libdbus try to launch

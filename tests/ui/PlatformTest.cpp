@@ -105,14 +105,15 @@ void PrintTo(const DisplayCase& c, std::ostream* os) {
         << (c.waylandDisplay ? c.waylandDisplay : "-");
 }
 
-class MissingGraphicalSessionTest : public SessionTest, public testing::WithParamInterface<DisplayCase> {};
+class GraphicalSessionTest : public SessionTest, public testing::WithParamInterface<DisplayCase> {};
 
-TEST_P(MissingGraphicalSessionTest, SaysSoInOneLineOnlyWhenX11HasNoDisplayToReach) {
+TEST_P(GraphicalSessionTest, SaysSoInOneLineOnlyWhenX11HasNoDisplayToReach) {
     const DisplayCase& c = GetParam();
     Set("QT_QPA_PLATFORM", c.chosenPlatform);
     Set("DISPLAY", c.display);
     Set("WAYLAND_DISPLAY", c.waylandDisplay);
-    const std::string message = MissingGraphicalSession();
+    const GraphicalSession session;
+    const std::string& message = session.Missing();
     if (c.expectedWords) {
         EXPECT_NE(message.find(c.expectedWords), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos);
@@ -122,7 +123,7 @@ TEST_P(MissingGraphicalSessionTest, SaysSoInOneLineOnlyWhenX11HasNoDisplayToReac
 }
 
 // No X server listens on display 4711.
-INSTANTIATE_TEST_SUITE_P(Cases, MissingGraphicalSessionTest,
+INSTANTIATE_TEST_SUITE_P(Cases, GraphicalSessionTest,
                          testing::Values(DisplayCase{nullptr, nullptr, nullptr, "DISPLAY"},
                                          DisplayCase{"xcb", nullptr, "wayland-0", "DISPLAY"},
                                          DisplayCase{nullptr, ":4711", nullptr, "\":4711\""},
