@@ -1,5 +1,6 @@
 // The real lock file and local socket, with two or three "copies" of the
 // program in this one test process, told apart by their keys.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -49,23 +50,27 @@ TEST(InstanceKey, IsOnePerUserAndDisplayAndSafeAsAFileName) {
 
 class SingleInstanceTest : public testing::Test {
 protected:
+    // Pipe names are machine-wide on Windows, so each test process has its own.
+    static QString Key(const char* name) {
+        return QStringLiteral("test%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
+    }
     QTemporaryDir dir;
 };
 
 TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningCopyAndEachKeyHasItsOwn) {
     ASSERT_TRUE(dir.isValid());
-    QtSingleInstance first(dir.path(), "user-display");
+    QtSingleInstance first(dir.path(), Key("user-display"));
     int shown = 0;
     first.OnAnotherStart([&] { ++shown; });
     ASSERT_TRUE(first.Claim());
 
     {
-        QtSingleInstance second(dir.path(), "user-display");
+        QtSingleInstance second(dir.path(), Key("user-display"));
         EXPECT_FALSE(second.Claim());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
 
-    QtSingleInstance otherDisplay(dir.path(), "user-otherdisplay");
+    QtSingleInstance otherDisplay(dir.path(), Key("user-otherdisplay"));
     EXPECT_TRUE(otherDisplay.Claim());
     QTest::qWait(50);
     EXPECT_EQ(shown, 1);  // not asked by a copy on another display
@@ -73,19 +78,19 @@ TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningCopyAndEachKeyHasItsO
 
 TEST_F(SingleInstanceTest, TheKeyIsFreeAgainWhenTheRunningCopyEnds) {
     ASSERT_TRUE(dir.isValid());
-    { 
-        QtSingleInstance first(dir.path(), "k");
+    {
+        QtSingleInstance first(dir.path(), Key("k"));
         ASSERT_TRUE(first.Claim());
     }
-    QtSingleInstance next(dir.path(), "k");
+    QtSingleInstance next(dir.path(), Key("k"));
     EXPECT_TRUE(next.Claim());
 }
 
 #if defined(Q_OS_UNIX)
 TEST_F(SingleInstanceTest, TheLockAndSocketOfACrashedCopyAreTakenOver) {
     ASSERT_TRUE(dir.isValid());
-    const QString lockPath = QDir(dir.path()).filePath("k.lock");
-    const QString socketPath = QDir(dir.path()).filePath("k.socket");
+    const QString lockPath = QDir(dir.path()).filePath(Key("k") + ".lock");
+    const QString socketPath = QDir(dir.path()).filePath(Key("k") + ".socket");
     // A child takes the lock and listens, then dies without cleaning up.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -101,11 +106,11 @@ TEST_F(SingleInstanceTest, TheLockAndSocketOfACrashedCopyAreTakenOver) {
     ASSERT_TRUE(QFileInfo::exists(lockPath));
     ASSERT_TRUE(QFileInfo::exists(socketPath));
 
-    QtSingleInstance restarted(dir.path(), "k");
+    QtSingleInstance restarted(dir.path(), Key("k"));
     int shown = 0;
     restarted.OnAnotherStart([&] { ++shown; });
     ASSERT_TRUE(restarted.Claim());
-    QtSingleInstance later(dir.path(), "k");
+    QtSingleInstance later(dir.path(), Key("k"));
     EXPECT_FALSE(later.Claim());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
 }
