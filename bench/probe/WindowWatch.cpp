@@ -38,7 +38,8 @@ void WindowWatch::Read() {
             }
             case XCB_MAP_NOTIFY: {
                 const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (e->event == root_) events_.push_back({WindowEvent::Kind::Mapped, e->window, windows_[e->window], at});
+                if (e->event == root_)
+                    events_.push_back({WindowEvent::Kind::Mapped, e->window, windows_[e->window], at});
                 break;
             }
             case XCB_UNMAP_NOTIFY: {
@@ -60,8 +61,7 @@ void WindowWatch::Read() {
                 events_.push_back({WindowEvent::Kind::Exposed, e->window, windows_[e->window], at});
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         std::free(event);
     }

@@ -34,14 +34,16 @@ constexpr int kSplashWidth = 322, kSplashHeight = 280;
 constexpr std::uint32_t kWhite = 0xFFFFFF, kAqua = 0x00FFFF;
 
 const char* const kWords[] = {
-    "walk", "house", "table", "quick", "love", "zoo", "book", "friend", "water", "light", "night", "money", "world",
-    "school", "family", "city", "child", "story", "music", "river", "garden", "window", "market", "letter", "summer",
-    "winter", "mountain", "island", "village", "doctor", "teacher", "kitchen", "bridge", "forest", "flower",
-    "animal", "morning", "evening", "answer", "question", "number", "picture", "language", "country", "weather",
-    "journey", "harbour", "bakery", "orange", "lemon", "onion", "apple", "bread", "cheese", "butter", "chair",
-    "door", "floor", "wall", "roof", "street", "road", "car", "train", "ship", "plane", "horse", "dog", "cat",
-    "bird", "fish", "tree", "leaf", "grass", "stone", "sand", "sea", "sky", "cloud", "rain", "snow", "wind", "fire",
-    "earth", "sun", "moon", "star", "king", "queen", "army", "church", "castle", "glass", "paper", "pencil"};
+    "walk",    "house",   "table",    "quick",   "love",    "zoo",     "book",     "friend",  "water",   "light",
+    "night",   "money",   "world",    "school",  "family",  "city",    "child",    "story",   "music",   "river",
+    "garden",  "window",  "market",   "letter",  "summer",  "winter",  "mountain", "island",  "village", "doctor",
+    "teacher", "kitchen", "bridge",   "forest",  "flower",  "animal",  "morning",  "evening", "answer",  "question",
+    "number",  "picture", "language", "country", "weather", "journey", "harbour",  "bakery",  "orange",  "lemon",
+    "onion",   "apple",   "bread",    "cheese",  "butter",  "chair",   "door",     "floor",   "wall",    "roof",
+    "street",  "road",    "car",      "train",   "ship",    "plane",   "horse",    "dog",     "cat",     "bird",
+    "fish",    "tree",    "leaf",     "grass",   "stone",   "sand",    "sea",      "sky",     "cloud",   "rain",
+    "snow",    "wind",    "fire",     "earth",   "sun",     "moon",    "star",     "king",    "queen",   "army",
+    "church",  "castle",  "glass",    "paper",   "pencil"};
 
 struct Program {
     pid_t pid = -1;
@@ -95,8 +97,8 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void PrintFigures(const char* what, const std::vector<double>& values, std::size_t tried) {
-    std::printf("%s (%zu of %zu): median %.1f ms, 95th percentile %.1f ms, min %.1f, max %.1f\n", what,
-                values.size(), tried, Percentile(values, 50), Percentile(values, 95),
+    std::printf("%s (%zu of %zu): median %.1f ms, 95th percentile %.1f ms, min %.1f, max %.1f\n", what, values.size(),
+                tried, Percentile(values, 50), Percentile(values, 95),
                 values.empty() ? -1 : *std::min_element(values.begin(), values.end()),
                 values.empty() ? -1 : *std::max_element(values.begin(), values.end()));
 }
@@ -108,8 +110,9 @@ class Loop {
 public:
     Loop(WindowWatch& watch, ClipboardOwner& owner) : watch_(watch), owner_(owner) {}
 
-    bool Until(double deadlineMs, const std::function<bool(const WindowEvent&)>& onEvent,
-               const std::function<bool()>& onIdle = [] { return false; }) {
+    bool Until(
+        double deadlineMs, const std::function<bool(const WindowEvent&)>& onEvent,
+        const std::function<bool()>& onIdle = [] { return false; }) {
         while (NowMs() < deadlineMs) {
             pollfd fds[] = {{watch_.Fd(), POLLIN, 0}, {owner_.Fd(), POLLIN, 0}};
             poll(fds, 2, 1);
@@ -156,8 +159,8 @@ void MeasureStarts(const std::string& path, int starts, WindowWatch& watch, Loop
                 }
                 return painted >= 0 && embedded >= 0;
             });
-        std::printf("  start %d: splash mapped %.1f ms, painted %.1f ms; tray icon embedded %.1f ms\n", run + 1,
-                    mapped, painted, embedded);
+        std::printf("  start %d: splash mapped %.1f ms, painted %.1f ms; tray icon embedded %.1f ms\n", run + 1, mapped,
+                    painted, embedded);
         if (mapped >= 0) splashMapped.push_back(mapped);
         if (painted >= 0) splashPainted.push_back(painted);
         if (embedded >= 0) trayEmbedded.push_back(embedded);
@@ -200,10 +203,13 @@ void MeasureCopies(const std::string& path, int copies, double idleSeconds, Wind
     long rssAfter20 = -1;
     const int wordCount = static_cast<int>(std::size(kWords));
     for (int copy = -1; copy < copies; ++copy) {  // copy -1 warms up: the tip's window is made then
-        loop.Until(NowMs() + 8000, [&](const WindowEvent& e) {
-            if (e.window == tip && e.kind == WindowEvent::Kind::Unmapped) tipMapped = false;
-            return !tipMapped;
-        }, [&] { return !tipMapped; });
+        loop.Until(
+            NowMs() + 8000,
+            [&](const WindowEvent& e) {
+                if (e.window == tip && e.kind == WindowEvent::Kind::Unmapped) tipMapped = false;
+                return !tipMapped;
+            },
+            [&] { return !tipMapped; });
         loop.Sleep(offset(random));
         watch.Clear();
         const double copied = NowMs();

@@ -1,5 +1,6 @@
 // The real lock file and local socket, with two or three "copies" of the
 // program in this one test process, told apart by their keys.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/QtSingleInstance.h"
 
