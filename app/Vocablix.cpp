@@ -1,8 +1,9 @@
 // Vocablix: the main program. Start-up order: a check that there is a
 // display, the application and its title, the hand-over to a copy that
-// already runs (this copy then ends), the main window (the dictionary opens, the tray icon is added, the window
-// stays hidden), its creation handler with the splash, the tip window, then
-// the message loop until the main window closes.
+// already runs (this copy then ends), the main window (the tray icon is
+// added, the dictionary opens, the window stays hidden), its creation
+// handler with the splash, the tip window, then the message loop until the
+// main window closes.
 #include <QApplication>
 #include <cstdio>
 #include <exception>
