@@ -11,17 +11,7 @@ cd "$(dirname "$0")/.."
 VOCABLIX=$(realpath "${1:-build/app/Vocablix}")
 PROBE=$(realpath "${PROBE:-build/bench/vocablix-probe}")
 source tests/e2e/lib.sh
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
-rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$APP_PID/status"; }
-idle_cpu_percent() {  # over SECONDS of idle
-  local before after hz
-  hz=$(getconf CLK_TCK)
-  before=$(cpu_ticks)
-  sleep "$1"
-  after=$(cpu_ticks)
-  awk -v t=$((after - before)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
-}
+source bench/lib.sh
 
 # A desktop's runtime directory is in memory (/run/user/UID); so is this one,
 # so that the lock file's flush to disk does not count.
