@@ -33,8 +33,8 @@ TEST(QtClipboard, KeepsTheTextUntilTheClipboardAnnouncesAChange) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("zoo\u00e9"));
 }
 
-// Choosing X11 under Wayland is a Linux and FreeBSD matter; elsewhere the
-// function leaves the environment alone.
+// The session's set-up (X11 under Wayland, the X display, the session bus) is
+// a Linux and FreeBSD matter; elsewhere these classes and functions do nothing.
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 // Restores the variables a case changes.
 class SessionTest : public testing::Test {
@@ -91,7 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
                                          SessionCase{"wayland", "wayland-0", ":0", "wayland", "wayland"},
                                          SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
                                          SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
-#endif
 
 TEST_F(SessionTest, NoSessionBusIsLaunchedDuringStartUpAndTheEnvironmentIsRestoredAfter) {
     Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
@@ -147,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphicalSessionTest,
                                          DisplayCase{nullptr, nullptr, "wayland-0", nullptr},
                                          DisplayCase{"offscreen", nullptr, nullptr, nullptr},
                                          DisplayCase{"wayland", ":4711", nullptr, nullptr}));
+#endif
 
 }  // namespace
 }  // namespace vocablix
