@@ -7,7 +7,7 @@ set -euo pipefail
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
                 libxcb1-dev libxcb-xfixes0-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox)
-windows_packages=(dpkg-dev patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
+windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 
 wanted=("${build_packages[@]}")
 for extra in "$@"; do
