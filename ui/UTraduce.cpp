@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
-#include <limits>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -83,7 +82,13 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     platform_.tray.Show(windowIcon(), &PopupMenu1);
 }
 
-TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
+// The grid and its model watch the table. As child widgets they would be
+// deleted by the QWidget destructor, after every member of this class, the
+// table included, has gone; so they go first, while the table still lives.
+TVTraduce::~TVTraduce() {
+    delete DBGrid1;
+    platform_.tray.Remove();
+}
 
 void TVTraduce::BuildClientArea() {
     auto* client = new QWidget(this);
