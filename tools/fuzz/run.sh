@@ -12,7 +12,7 @@ out=fuzz-build
 mkdir -p "$out/corpus"
 
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.)
-core=(dictionary/KeyOrder.cpp dictionary/DataPacketReader.cpp dictionary/DataPacketWriter.cpp dictionary/Tabla.cpp)
+core=(dictionary/DataPacketReader.cpp dictionary/DataPacketWriter.cpp dictionary/Tabla.cpp)
 clang++ "${flags[@]}" tools/fuzz/FuzzDataPacket.cpp "${core[@]}" -o "$out/fuzz-data-packet"
 
 # Seed: a small valid stored value made by the packet writer.
