@@ -125,7 +125,7 @@ PacketField ReadField(Cursor& in) {
 
 std::string_view ReadValue(Cursor& in, const PacketField& field) {
     if (field.type & kVaryingBit) {
-        // A one-byte length is every value's of the dictionary.
+        // Every value of the dictionary has a one-byte length: read it directly.
         const std::uint64_t length = field.size == 1 ? in.U8("a value length") : in.Unsigned(field.size, "a value length");
         if (length > in.Remaining()) Refuse("value of field " + field.name + " runs past the end");
         return in.Text(static_cast<std::size_t>(length), "a value");
