@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "dictionary/KeyOrder.h"
 #include "dictionary/StoredValueFile.h"
 #include "dictionary/Tabla.h"
 #include "dictionary/TablaError.h"
@@ -18,7 +19,7 @@ static_assert(kLookupLineLimit == 4096);
 static_assert(kStoredValueLimit == 64u * 1024 * 1024);
 
 constexpr const char* kUsage =
-    "usage: vocablix-lookup [--data FILE] [--copied] [--] [WORD ...]\n"
+    "usage: vocablix-lookup [--data FILE] [--copied] [--landing] [--] [WORD ...]\n"
     "       vocablix-lookup [--data FILE] --dump\n"
     "Looks up each WORD, or each line of standard input when no WORD is given,\n"
     "as the search box does, and prints: position TAB headword TAB translation\n"
@@ -27,12 +28,15 @@ constexpr const char* kUsage =
     "  --data FILE  read the stored dictionary (at most 64 MiB) from FILE instead\n"
     "               of the built-in one\n"
     "  --copied     lower-case A-Z first, as for a copied text\n"
+    "  --landing    add a column: \"own\" when the entry is the word itself or the\n"
+    "               word less the ending of the rule that fired, else \"other\"\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
     "  --help       print this text\n";
 
 struct Options {
     std::optional<std::string> dataFile;
     bool copied = false;
+    bool landing = false;
     bool dump = false;
     bool help = false;
     std::vector<std::string> words;
@@ -53,6 +57,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             wordsOnly = true;
         } else if (arg == "--copied") {
             options.copied = true;
+        } else if (arg == "--landing") {
+            options.landing = true;
         } else if (arg == "--dump") {
             options.dump = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -79,13 +85,35 @@ private:
     std::string note_;
 };
 
-void PrintLookup(Tabla& tabla, const std::string& utf8Word, bool copied, std::ostream& out) {
+// Passes the look-up's searches to the table and keeps the key of the one
+// that placed it, so the landing can be judged without repeating the rules.
+class PlacingKeyRecorder : public KeySearch {
+public:
+    explicit PlacingKeyRecorder(Tabla& tabla) : tabla_(tabla) {}
+    bool FindKey(std::string_view key) override {
+        const bool found = tabla_.FindKey(key);
+        if (found) placingKey_ = key;
+        return found;
+    }
+    void FindNearest(std::string_view key) override {
+        tabla_.FindNearest(key);
+        placingKey_ = key;
+    }
+    const std::string& PlacingKey() const { return placingKey_; }
+
+private:
+    Tabla& tabla_;
+    std::string placingKey_;
+};
+
+void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& options, std::ostream& out) {
     std::string word = Utf8ToWindows1252(utf8Word);
-    if (copied) word = LowerAscii(word);
-    NoteHolder note;
-    BuscarPalabra(tabla, word, note);
-    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(tabla.TablaINGLES.AsString()) << '\t'
-        << Windows1252ToUtf8(tabla.TablaESPANOL.AsString()) << '\t' << Windows1252ToUtf8(note.Note()) << '\n';
+    if (options.copied) word = LowerAscii(word);
+    const Landing landing = LookUp(tabla, word);
+    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(landing.headword) << '\t'
+        << Windows1252ToUtf8(landing.translation) << '\t' << Windows1252ToUtf8(landing.note);
+    if (options.landing) out << '\t' << (landing.own ? "own" : "other");
+    out << '\n';
 }
 
 enum class LineRead { Line, TooLong, End };
@@ -112,7 +140,7 @@ LineRead ReadLine(std::istream& in, std::string& line) {
 }
 
 // Looks up every line of the input; false when some line was too long.
-bool LookUpLines(Tabla& tabla, bool copied, std::istream& in, std::ostream& out, std::ostream& err) {
+bool LookUpLines(Tabla& tabla, const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     bool allTaken = true;
     std::string line;
     for (int number = 1;; ++number) {
@@ -122,7 +150,7 @@ bool LookUpLines(Tabla& tabla, bool copied, std::istream& in, std::ostream& out,
             err << "vocablix-lookup: line " << number << " is longer than " << kLookupLineLimit << " bytes; skipped\n";
             allTaken = false;
         } else {
-            PrintLookup(tabla, line, copied, out);
+            PrintLookup(tabla, line, options, out);
         }
     }
 }
@@ -135,6 +163,15 @@ void PrintDump(const Tabla& tabla, std::ostream& out) {
 }
 
 }  // namespace
+
+Landing LookUp(Tabla& tabla, std::string_view word) {
+    NoteHolder note;
+    PlacingKeyRecorder searches(tabla);
+    BuscarPalabra(searches, word, note);
+    Landing landing{tabla.TablaINGLES.AsString(), tabla.TablaESPANOL.AsString(), note.Note()};
+    landing.own = CompareKeys(landing.headword, searches.PlacingKey()) == 0;
+    return landing;
+}
 
 int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
               std::ostream& out, std::ostream& err) {
@@ -167,8 +204,8 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
         if (options.dump) {
             PrintDump(tabla, out);
         } else if (!options.words.empty()) {
-            for (const auto& word : options.words) PrintLookup(tabla, word, options.copied, out);
-        } else if (!LookUpLines(tabla, options.copied, in, out, err)) {
+            for (const auto& word : options.words) PrintLookup(tabla, word, options, out);
+        } else if (!LookUpLines(tabla, options, in, out, err)) {
             status = kLookupDataError;
         }
     } catch (const TablaError& e) {
