@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite; then runs
-# the unit and window tests again under AddressSanitizer and
+# every test but the end-to-end one again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (tools/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
