@@ -4,6 +4,8 @@
 // the message loop until the main window closes.
 #include <QApplication>
 #include <exception>
+#include <iostream>
+#include <string_view>
 
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
@@ -11,11 +13,18 @@
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
 #include "ui/UTraduce.h"
+#include "VocablixVersion.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application is built, which would need a display.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "Vocablix " << vocablix::kVersion << '\n';
+        return 0;
+    }
     vocablix::PreferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
+    QApplication::setApplicationVersion(QString::fromLatin1(vocablix::kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 
     vocablix::QtPlatform qtPlatform;

@@ -7,6 +7,7 @@
 #include "dictionary/Tabla.h"
 #include "dictionary/Windows1252.h"
 #include "translation/BuscarPalabra.h"
+#include "VocablixVersion.h"
 
 namespace vocablix {
 namespace {
@@ -20,13 +21,15 @@ constexpr const char* kUsage =
     "  --data FILE  read the stored dictionary from FILE instead of the built-in one\n"
     "  --copied     lower-case A-Z first, as for a copied text\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
-    "  --help       print this text\n";
+    "  --help       print this text\n"
+    "  --version    print the program's version\n";
 
 struct Options {
     std::optional<std::string> dataFile;
     bool copied = false;
     bool dump = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string> words;
 };
 
@@ -49,6 +52,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             options.dump = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--data") {
             if (++i == args.size()) throw UsageError{"--data needs a file name"};
             options.dataFile = args[i];
@@ -100,6 +105,10 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
     }
     if (options.help) {
         out << kUsage;
+        return kLookupOk;
+    }
+    if (options.version) {
+        out << "vocablix-lookup " << kVersion << '\n';
         return kLookupOk;
     }
 
