@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building (and, with "test", testing)
-# needs, skipping those already present. Runs apt-get as root, or through sudo.
+# Installs the Debian 12 packages that building (and, with "package", making
+# the Debian package; with "test", testing, the package included) needs,
+# skipping those already present. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
                 fonts-dejavu-core fonts-liberation2)
-test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox)
+package_packages=(dpkg-dev file)
+test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
+               "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-}" == "test" ]]; then wanted+=("${test_packages[@]}"); fi
+case "${1:-}" in
+  package) wanted+=("${package_packages[@]}") ;;
+  test) wanted+=("${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
