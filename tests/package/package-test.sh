@@ -72,7 +72,9 @@ done
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/vocablix.desktop" || fail "desktop-file-validate"
 
-echo "== appstreamcli validate-tree --no-net"
+echo "== appstreamcli validate --no-net, then validate-tree (the desktop entry it launches is there)"
+appstreamcli validate --no-net "$root/usr/share/metainfo/example.vocablix.Vocablix.metainfo.xml" ||
+  fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
 echo "== lintian"
