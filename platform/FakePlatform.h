@@ -3,6 +3,7 @@
 // they record what the program asks of the system and answer as told.
 #include <QIcon>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,25 @@ public:
 
 class FakeShell : public Shell {
 public:
-    void Open(const std::string& address) override { opened.push_back(address); }
+    void Open(const std::string& address) override {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        opened.push_back(address);
+    }
     std::vector<std::string> opened;
+    std::string failure;  // when set, every request fails with this message
 };
 
 class FakePointer : public Pointer {
 public:
-    QPoint Position() override { return position; }
+    QPoint Position() override {
+        ++reads;
+        const QPoint read = position;
+        if (movesTo) position = *movesTo;  // the user moves the pointer right after it was read
+        return read;
+    }
     QPoint position{500, 400};
+    std::optional<QPoint> movesTo;
+    int reads = 0;
 };
 
 class FakeScreens : public Screens {

@@ -55,15 +55,12 @@ class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
     virtual void Show(const QIcon& icon, QMenu* menu) = 0;
-    // The hint as the program builds it; the tray shows TrayTooltip(hint).
+    // The hint as the program builds it; the tray shows TrayTooltip(hint)
+    // (translation/TrayTooltip.h).
     virtual void SetHint(const std::string& hint) = 0;
     virtual void OnDoubleClick(std::function<void()> handler) = 0;
     virtual void Remove() = 0;
 };
-
-// What a tray tooltip shows of a hint: the part before the first "|", cut
-// to 63 characters.
-std::string TrayTooltip(const std::string& hint);
 
 // The system services one running program uses.
 struct Platform {

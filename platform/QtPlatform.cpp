@@ -9,12 +9,9 @@
 #include <QUrl>
 
 #include "platform/QtText.h"
+#include "translation/TrayTooltip.h"
 
 namespace vocablix {
-
-std::string TrayTooltip(const std::string& hint) {
-    return hint.substr(0, std::min<std::size_t>(hint.find('|'), 63));
-}
 
 QtClipboard::QtClipboard() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { cached_.reset(); });

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/Style.h"
 
@@ -23,6 +24,7 @@ DictionaryGrid::DictionaryGrid(Tabla& tabla, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabKeyNavigation(true);
     setShowGrid(true);
     setWordWrap(false);
@@ -44,6 +46,22 @@ DictionaryGrid::~DictionaryGrid() { tabla_.Unsubscribe(this); }
 
 int DictionaryGrid::VisibleRows() const {
     return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
+int DictionaryGrid::RowsAreaHeight(QSize gridSize) const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int columnsArea = gridSize.width() - 2 * frameWidth() - scrollBar;  // the vertical bar is always there
+    const bool horizontalBar = horizontalHeader()->length() > columnsArea;
+    return gridSize.height() - 2 * frameWidth() - (horizontalBar ? scrollBar : 0);
+}
+
+void DictionaryGrid::FitInto(const QRect& area) {
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    const int rows = std::max(1, RowsAreaHeight(area.size()) / rowHeight);
+    const int spare = std::max(0, RowsAreaHeight(area.size()) - rows * rowHeight);
+    setGeometry(area.adjusted(0, 0, 0, -spare));
+    tabla_.SetWindowRows(rows);
+    FollowTable();
 }
 
 void DictionaryGrid::TablaChanged(TablaChange) { FollowTable(); }

@@ -17,6 +17,12 @@ public:
     // Rows the grid shows whole, which is the table's window R.
     int VisibleRows() const;
 
+    // Places the grid in the area, as high as whole rows fill (the spare
+    // pixels below stay the parent's), and sets the table's window to those
+    // rows. Works from sizes alone, so it is right also while the window is
+    // hidden, when a grid gets no resize events.
+    void FitInto(const QRect& area);
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -24,6 +30,7 @@ protected:
 private:
     void TablaChanged(TablaChange change) override;
     void FollowTable();
+    int RowsAreaHeight(QSize gridSize) const;  // the grid's height less a horizontal scroll bar
 
     Tabla& tabla_;
     TablaModel model_;

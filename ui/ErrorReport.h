@@ -9,6 +9,13 @@ namespace vocablix {
 // Runs a handler, reporting any error that escapes it.
 void RunReportingErrors(const std::function<void()>& handler);
 
+// The handler wrapped to run under the error report: for menu items, timers
+// and clicks.
+template <typename Handler>
+auto ReportingErrors(Handler handler) {
+    return [handler] { RunReportingErrors(handler); };
+}
+
 // Where reports go; a message box unless replaced (tests record them).
 void SetErrorReportSink(std::function<void(const std::string& message)> sink);
 void ReportError(const std::string& message);

@@ -1,7 +1,10 @@
+#include "ui/Resources.h"
+
 #include <QtGlobal>
 
 // The pictures live in a static library's resources, which must be
-// registered by name before the first window loads them.
+// registered by name before the first window loads them. Q_INIT_RESOURCE
+// must be used outside any namespace.
 static void RegisterVocablixResources() { Q_INIT_RESOURCE(vocablix); }
 
 namespace vocablix {

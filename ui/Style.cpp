@@ -1,8 +1,19 @@
 #include "ui/Style.h"
 
+#include <QPalette>
 #include <QToolTip>
+#include <QWidget>
 
 namespace vocablix::style {
+namespace {
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
 
 QFont BaseFont(bool bold) {
     QFont font;
@@ -14,5 +25,12 @@ QFont BaseFont(bool bold) {
 }
 
 QColor InfoBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
+
+void Fill(QWidget* widget, const QColor& background) {
+    widget->setAutoFillBackground(true);
+    SetColour(widget, QPalette::Window, background);
+}
+
+void SetTextColour(QWidget* widget, const QColor& text) { SetColour(widget, QPalette::WindowText, text); }
 
 }  // namespace vocablix::style

@@ -3,19 +3,12 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace vocablix::style {
 
 // The windows' base font: a small sans-serif at 11 pixels (8 point at 96 dpi).
 QFont BaseFont(bool bold = false);
-
-}  // namespace vocablix::style
-
-namespace vocablix {
-// Makes the pictures available; every window calls it before loading one.
-void RegisterResources();
-}  // namespace vocablix
-
-namespace vocablix::style {
 
 inline const QColor kAqua{0x00, 0xFF, 0xFF};
 inline const QColor kLightGreen{0x80, 0xFF, 0x80};
@@ -27,5 +20,10 @@ inline const QColor kBlue{0x00, 0x00, 0xFF};
 
 // The tooltip background (the grid's and the tip's translation colour).
 QColor InfoBackground();
+
+// Fills the widget's background with the colour.
+void Fill(QWidget* widget, const QColor& background);
+// Draws the widget's text in the colour.
+void SetTextColour(QWidget* widget, const QColor& text);
 
 }  // namespace vocablix::style

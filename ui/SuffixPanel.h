@@ -14,6 +14,9 @@ public:
     void SetNote(std::string_view note) override;
     const std::string& Caption() const { return caption_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::string caption_;
 };

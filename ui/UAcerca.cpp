@@ -7,7 +7,9 @@
 #include "Settings.h"
 #include "platform/QtText.h"
 #include "ui/ClickableLabel.h"
+#include "ui/ErrorReport.h"
 #include "ui/Links.h"
+#include "ui/Resources.h"
 #include "ui/Style.h"
 
 namespace vocablix {
@@ -15,21 +17,22 @@ namespace {
 
 constexpr int kCentreX = 1 + 160;  // the centre line of the white panel, in window coordinates
 
-ClickableLabel* TextLine(QWidget* parent, const QString& text, int top, const QColor& colour, bool underline) {
+ClickableLabel* TextLine(QWidget* parent, const char* name, const QString& text, int top, const QColor& colour,
+                         bool underline) {
     auto* label = new ClickableLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font = style::BaseFont(true);
     font.setUnderline(underline);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    style::SetTextColour(label, colour);
     label->adjustSize();
     label->move(kCentreX - label->width() / 2, 1 + top);
     return label;
 }
 
-ClickableLabel* Picture(QWidget* parent, const QString& resource, QRect bounds) {
+ClickableLabel* Picture(QWidget* parent, const char* name, const QString& resource, QRect bounds) {
     auto* label = new ClickableLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setPixmap(QPixmap(resource));
     label->setScaledContents(true);
     label->setGeometry(bounds);
@@ -45,30 +48,25 @@ TVAcerca::TVAcerca(QWidget* owner, Shell& shell, Screens& screens)
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setFont(style::BaseFont());
     setFixedSize(kWidth, kHeight);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    style::Fill(this, Qt::white);
 
-    Image2 = Picture(this, QStringLiteral(":/pictures/logo.gif"), QRect(1 + 35, 1 + 10, 250, 50));
-    Image2->onClick = [this] { Image2Click(); };
-    Label2 = TextLine(this, QStringLiteral("Visita nuestra página para obtener la última versión"), 65, Qt::black, false);
+    auto* Image2 = Picture(this, "Image2", QStringLiteral(":/pictures/logo.gif"), QRect(1 + 35, 1 + 10, 250, 50));
+    Image2->onClick = ReportingErrors([this] { Image2Click(); });
+    auto* Label2 = TextLine(this, "Label2", QStringLiteral("Visita nuestra página para obtener la última versión"), 65,
+                            Qt::black, false);
     Label2->setCursor(Qt::PointingHandCursor);
 
     auto* Panel3 = new ClickableLabel(this);  // the navy frame around the maker's logo; a click on it does nothing
     Panel3->setGeometry(1 + 109, 1 + 130, 102, 94);
-    QPalette navy = Panel3->palette();
-    navy.setColor(QPalette::Window, style::kNavy);
-    Panel3->setPalette(navy);
-    Panel3->setAutoFillBackground(true);
-    Image1 = Picture(Panel3, QStringLiteral(":/pictures/maker.gif"), QRect(1, 1, 100, 92));
+    style::Fill(Panel3, style::kNavy);
+    auto* Image1 = Picture(Panel3, "Image1", QStringLiteral(":/pictures/maker.gif"), QRect(1, 1, 100, 92));
     Image1->setToolTip(QString::fromUtf8(settings::kMakerHost));
-    Image1->onClick = [this] { Image1Click(); };
+    Image1->onClick = ReportingErrors([this] { Image1Click(); });
 
-    Label1 = TextLine(this, ToQString(settings::kCreditLine), 235, Qt::black, false);
-    LEmail = TextLine(this, ToQString(settings::kAuthorEmail), 250, style::kBlue, true);
+    TextLine(this, "Label1", ToQString(settings::kCreditLine), 235, Qt::black, false);
+    LEmail = TextLine(this, "LEmail", ToQString(settings::kAuthorEmail), 250, style::kBlue, true);
     LEmail->setCursor(Qt::PointingHandCursor);
-    LEmail->onClick = [this] { LEmailClick(); };
+    LEmail->onClick = ReportingErrors([this] { LEmailClick(); });
 
     CentreOnPrimaryScreen(screens);
 }
@@ -86,7 +84,7 @@ void TVAcerca::paintEvent(QPaintEvent* event) {
 }
 
 void TVAcerca::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) Panel1Click();
+    if (event->button() == Qt::LeftButton) RunReportingErrors([this] { Panel1Click(); });
     QDialog::mouseReleaseEvent(event);
 }
 

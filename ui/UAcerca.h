@@ -19,11 +19,9 @@ public:
 
     TVAcerca(QWidget* owner, Shell& shell, Screens& screens);
 
-    ClickableLabel* Image2;  // product logo: opens the product page
-    ClickableLabel* Label2;  // "Visita nuestra página ...": no action
-    ClickableLabel* Image1;  // maker's logo: opens the maker's site
-    ClickableLabel* Label1;  // credit line
-    ClickableLabel* LEmail;  // e-mail address: opens a new mail
+    // Its items carry their names as object names: Image2 (product logo),
+    // Label2 ("Visita nuestra página ..."), Image1 (maker's logo), Label1
+    // (credit line) and LEmail (e-mail address).
 
     void Panel1Click();
     void LEmailClick();
@@ -37,6 +35,7 @@ protected:
 private:
     void CentreOnPrimaryScreen(Screens& screens);
     Shell& shell_;
+    ClickableLabel* LEmail;  // its text is the address a new mail goes to
 };
 
 }  // namespace vocablix

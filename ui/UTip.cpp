@@ -11,24 +11,19 @@ namespace {
 
 QWidget* SolidPanel(QWidget* parent, const QColor& colour) {
     auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
+    style::Fill(panel, colour);
     return panel;
 }
 
-QLabel* Strip(QWidget* parent, const QColor& background, bool bold) {
+QLabel* Strip(QWidget* parent, const char* name, const QColor& background, bool bold) {
     auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setFont(style::BaseFont(bold));
     label->setTextFormat(Qt::PlainText);  // "&" is drawn as it is
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    style::Fill(label, background);
+    style::SetTextColour(label, Qt::black);
     return label;
 }
 
@@ -44,20 +39,22 @@ TVTip::TVTip(Pointer& pointer, Screens& screens, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(style::BaseFont());
     Panel1 = SolidPanel(this, Qt::black);
-    TIngles = Strip(Panel1, style::kAqua, true);
+    TIngles = Strip(Panel1, "TIngles", style::kAqua, true);
     Panel2 = SolidPanel(Panel1, Qt::black);
-    TEspanol = Strip(Panel1, style::InfoBackground(), false);
+    TEspanol = Strip(Panel1, "TEspanol", style::InfoBackground(), false);
     Panel3 = SolidPanel(Panel1, Qt::black);
-    TSufijo = Strip(Panel1, style::kLightGreen, false);
+    TSufijo = Strip(Panel1, "TSufijo", style::kLightGreen, false);
     SetStrip(TIngles, "TIngles");
     SetStrip(TEspanol, "TEspanol");
     SetStrip(TSufijo, "sufijo");
     setGeometry(250, 173, 331, kHeight);
     LayOutStrips();
 
-    Timer.setInterval(kLifeMs);
-    Timer.setTimerType(Qt::PreciseTimer);
-    connect(&Timer, &QTimer::timeout, this, &TVTip::TimerTimer);
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(kLifeMs);
+    Timer->setTimerType(Qt::PreciseTimer);
+    connect(Timer, &QTimer::timeout, this, &TVTip::TimerTimer);
 }
 
 void TVTip::PonerIngles(const std::string& s) { SetStrip(TIngles, ToQString(" " + s + " ")); }
@@ -87,12 +84,12 @@ void TVTip::LayOutStrips() {
 
 void TVTip::MostrarJuntoAlCursor() {
     const int tipWidth = TIngles->width() + TEspanol->width() + TSufijo->width() + 5;
-    const QPoint pointer = pointer_.Position();
+    const QPoint pointer = pointer_.Position();  // read once: x and y from the same moment
     // Kept on the screen under the pointer: its right edge clamps the tip,
     // and the tip never starts left of the screen's left edge.
     const QRect screen = screens_.At(pointer);
     const int left = std::max(std::min(pointer.x(), screen.x() + screen.width() - tipWidth), screen.x());
-    const int top = std::max(pointer_.Position().y() - kHeight, 1);
+    const int top = std::max(pointer.y() - kHeight, 1);
     setGeometry(left, top, tipWidth, kHeight);
     LayOutStrips();
     show();
@@ -107,11 +104,11 @@ void TVTip::showEvent(QShowEvent* event) {
 // Starts the five-second life when the tip goes from hidden to visible; an
 // update while visible does not restart it.
 void TVTip::FormShow() {
-    if (!Timer.isActive()) Timer.start();
+    if (!Timer->isActive()) Timer->start();
 }
 
 void TVTip::TimerTimer() {
-    Timer.stop();
+    Timer->stop();
     hide();
 }
 

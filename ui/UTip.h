@@ -25,11 +25,8 @@ public:
     void MostrarJuntoAlCursor();              // size, place by the pointer, show
     void TimerTimer();                        // the hide timer's tick: stop, hide
 
-    // For tests: the strips and the hide timer.
-    QLabel* TIngles;
-    QLabel* TEspanol;
-    QLabel* TSufijo;
-    QTimer Timer;
+    // The strips (TIngles, TEspanol, TSufijo) and the hide timer (Timer)
+    // carry those names as object names.
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +38,10 @@ private:
 
     Pointer& pointer_;
     Screens& screens_;
+    QLabel* TIngles;
+    QLabel* TEspanol;
+    QLabel* TSufijo;
+    QTimer* Timer;
     QWidget* Panel1;
     QWidget* Panel2;
     QWidget* Panel3;

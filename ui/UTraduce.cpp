@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <limits>
-#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMovie>
@@ -14,10 +13,12 @@
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
+#include "ui/BevelPanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DictionaryGrid.h"
 #include "ui/ErrorReport.h"
 #include "ui/Links.h"
+#include "ui/Resources.h"
 #include "ui/Style.h"
 #include "ui/SuffixPanel.h"
 #include "ui/UAcerca.h"
@@ -29,17 +30,7 @@ namespace {
 constexpr int kClientWidth = 402;
 constexpr int kClientHeight = 196;
 constexpr int kBannerHeight = 101;
-
-QFrame* BevelledPanel(QWidget* parent, const QColor& colour) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
-}
+constexpr int kSearchStripHeight = 34;
 
 // A window released when the scope ends, also by an error: its destruction
 // is queued and happens when the message loop next runs.
@@ -50,10 +41,11 @@ struct DeleteLater {
 template <typename Window>
 using ReleasedLater = std::unique_ptr<Window, DeleteLater<Window>>;
 
-// Runs a menu or tray handler under the standard error report.
-template <typename Handler>
-auto Reporting(Handler handler) {
-    return [handler] { RunReportingErrors(handler); };
+// Gives a widget, menu item or timer its designed name as its object name.
+template <typename Object>
+Object* Named(Object* object, const char* name) {
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
 }
 
 }  // namespace
@@ -74,13 +66,17 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     BuildMenus();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(278, 176);
+    // Laid out now, not at the first show, so the grid's rows (the table's
+    // window) are right for a look-up made while the window is hidden.
+    LayOutClientArea(QSize(kClientWidth, kClientHeight));
 
-    Timer1.setInterval(kClipboardIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, Reporting([this] { Timer1Timer(); }));
-    Timer1.start();
+    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1->setInterval(kClipboardIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, ReportingErrors([this] { Timer1Timer(); }));
+    Timer1->start();
 
-    platform_.tray.OnDoubleClick(Reporting([this] { Mostrar1Click(); }));
-    platform_.tray.Show(windowIcon(), &PopupMenu1);
+    platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
+    platform_.tray.Show(windowIcon(), PopupMenu1);
 }
 
 TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
@@ -90,42 +86,44 @@ void TVTraduce::BuildClientArea() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    Panel1 = BevelledPanel(client, Qt::white);
+    Panel1 = Named(new BevelPanel(client, Qt::white, Bevel::Lowered, Bevel::Raised), "Panel1");
     Panel1->setCursor(Qt::PointingHandCursor);
-    Panel1->installEventFilter(this);
-    RxGIFAnimator1 = new ClickableLabel(Panel1);
+    Panel1->onClick = ReportingErrors([this] { RxGIFAnimator1Click(); });
+    RxGIFAnimator1 = Named(new ClickableLabel(Panel1), "RxGIFAnimator1");
     banner_ = new QMovie(QStringLiteral(":/pictures/banner.gif"), QByteArray(), this);
     RxGIFAnimator1->setMovie(banner_);
     RxGIFAnimator1->setGeometry(26, 10, 350, 50);
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
-    RxGIFAnimator1->onClick = Reporting([this] { RxGIFAnimator1Click(); });
+    RxGIFAnimator1->onClick = ReportingErrors([this] { RxGIFAnimator1Click(); });
     banner_->start();
     banner_->setPaused(true);  // animates only while the window is shown
 
-    Panel3 = BevelledPanel(Panel1, palette().color(QPalette::Button));
-    Label1 = new QLabel(QStringLiteral("Buscar:"), Panel3);
+    Panel3 = Named(new BevelPanel(Panel1, palette().color(QPalette::Button), Bevel::Lowered, Bevel::Raised), "Panel3");
+    Panel3->setCursor(Qt::ArrowCursor);  // the hand is for the banner only
+    Label1 = Named(new QLabel(QStringLiteral("Buscar:"), Panel3), "Label1");
     Label1->move(60, 10);
     Label1->adjustSize();
-    Edit1 = new QLineEdit(Panel3);
+    Edit1 = Named(new QLineEdit(Panel3), "Edit1");
     Edit1->setGeometry(105, 7, 108, 21);
-    connect(Edit1, &QLineEdit::textChanged, this, Reporting([this] { Edit1Change(); }));
-    PSufijo = new SuffixPanel(Panel3);
+    connect(Edit1, &QLineEdit::textChanged, this, ReportingErrors([this] { Edit1Change(); }));
+    PSufijo = Named(new SuffixPanel(Panel3), "PSufijo");
     PSufijo->setGeometry(232, 7, 106, 21);
 
-    Panel2 = BevelledPanel(client, palette().color(QPalette::Button));
-    DBGrid1 = new DictionaryGrid(Tabla, Panel2);
+    // The grid's frame, in the grid's colour: the grid holds only whole rows,
+    // and the few pixels below them look like the grid's empty part.
+    Panel2 = Named(new BevelPanel(client, style::InfoBackground(), Bevel::Lowered, Bevel::Raised), "Panel2");
+    DBGrid1 = Named(new DictionaryGrid(Tabla, Panel2), "DBGrid1");
     setTabOrder(Edit1, DBGrid1);
-    LayOutClientArea();
 }
 
 void TVTraduce::BuildMenus() {
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    Salir2 = archivo->addAction(QStringLiteral("&Salir"), this, Reporting([this] { Salir1Click(); }));
+    QMenu* Ar1 = Named(menuBar()->addMenu(QStringLiteral("&Archivo")), "Ar1");
+    Named(Ar1->addAction(QStringLiteral("&Salir"), this, ReportingErrors([this] { Salir1Click(); })), "Salir2");
 
-    QMenu* opciones = menuBar()->addMenu(QStringLiteral("&Opciones"));
-    Siemprevisible1 = opciones->addAction(QStringLiteral("&Siempre visible"));
-    opciones->addSeparator();
-    Mostrar1 = opciones->addAction(QStringLiteral("&Mostrar"));
+    QMenu* Opciones1 = Named(menuBar()->addMenu(QStringLiteral("&Opciones")), "Opciones1");
+    Siemprevisible1 = Named(Opciones1->addAction(QStringLiteral("&Siempre visible")), "Siemprevisible1");
+    Opciones1->addSeparator();
+    Mostrar1 = Named(Opciones1->addAction(QStringLiteral("&Mostrar")), "Mostrar1");
     // The check marks are the toggles' only state, and their handlers flip
     // them; a menu click has flipped the mark already, so it is undone first.
     for (QAction* toggle : {Siemprevisible1, Mostrar1}) toggle->setCheckable(true);
@@ -139,35 +137,42 @@ void TVTraduce::BuildMenus() {
         RunReportingErrors([this] { Mostrar1Click(); });
     });
 
-    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
-    Contenido1 = ayuda->addAction(QStringLiteral("Contenido"));  // no action
-    ayuda->addSeparator();
-    PginaenInternet1 = ayuda->addAction(QStringLiteral("Página en Internet"), this,
-                                        Reporting([this] { PginaenInternet1Click(); }));
-    ayuda->addSeparator();
-    Acercade1 = ayuda->addAction(QStringLiteral("&Acerca de .."), this, Reporting([this] { About1Click(); }));
+    QMenu* Ayuda1 = Named(menuBar()->addMenu(QStringLiteral("A&yuda")), "Ayuda1");
+    Named(Ayuda1->addAction(QStringLiteral("Contenido")), "Contenido1");  // no action
+    Ayuda1->addSeparator();
+    Named(Ayuda1->addAction(QStringLiteral("Página en Internet"), this,
+                            ReportingErrors([this] { PginaenInternet1Click(); })),
+          "PginaenInternet1");
+    Ayuda1->addSeparator();
+    Named(Ayuda1->addAction(QStringLiteral("&Acerca de .."), this, ReportingErrors([this] { About1Click(); })),
+          "Acercade1");
 
-    Mostrar2 = PopupMenu1.addAction(QStringLiteral("Mostrar"), this, Reporting([this] { Mostrar1Click(); }));
-    PopupMenu1.addSeparator();
-    Acercade2 = PopupMenu1.addAction(QStringLiteral("Acerca de .."), this, Reporting([this] { About1Click(); }));
-    PopupMenu1.addSeparator();
-    Salir1 = PopupMenu1.addAction(QStringLiteral("Salir"), this, Reporting([this] { Salir1Click(); }));
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+    Named(PopupMenu1->addAction(QStringLiteral("Mostrar"), this, ReportingErrors([this] { Mostrar1Click(); })),
+          "Mostrar2");
+    PopupMenu1->addSeparator();
+    Named(PopupMenu1->addAction(QStringLiteral("Acerca de .."), this, ReportingErrors([this] { About1Click(); })),
+          "Acercade2");
+    PopupMenu1->addSeparator();
+    Named(PopupMenu1->addAction(QStringLiteral("Salir"), this, ReportingErrors([this] { Salir1Click(); })), "Salir1");
+
+    // Menus are windows of their own, which take the application's font
+    // unless given the window's.
+    for (QMenu* menu : {Ar1, Opciones1, Ayuda1, PopupMenu1}) menu->setFont(font());
 }
 
-void TVTraduce::LayOutClientArea() {
-    const QSize client = centralWidget()->size();
+void TVTraduce::LayOutClientArea(QSize client) {
+    const int bevels = BevelPanel::kBevelWidth;
     Panel1->setGeometry(0, 0, client.width(), kBannerHeight);
-    Panel3->setGeometry(2, kBannerHeight - 36, client.width() - 4, 34);
+    Panel3->setGeometry(bevels, kBannerHeight - bevels - kSearchStripHeight, client.width() - 2 * bevels,
+                        kSearchStripHeight);
     Panel2->setGeometry(0, kBannerHeight, client.width(), std::max(0, client.height() - kBannerHeight));
-    DBGrid1->setGeometry(2, 2, std::max(0, Panel2->width() - 4), std::max(0, Panel2->height() - 4));
+    DBGrid1->FitInto(QRect(bevels, bevels, std::max(0, Panel2->width() - 2 * bevels),
+                           std::max(0, Panel2->height() - 2 * bevels)));
 }
 
 bool TVTraduce::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize) LayOutClientArea();
-    if (watched == Panel1 && event->type() == QEvent::MouseButtonRelease) {
-        RunReportingErrors([this] { RxGIFAnimator1Click(); });
-        return true;
-    }
+    if (watched == centralWidget() && event->type() == QEvent::Resize) LayOutClientArea(centralWidget()->size());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -176,7 +181,7 @@ void TVTraduce::FormCreate(int splashMs) {
     // The text already on the clipboard counts as seen, so it is never shown;
     // the clipboard itself is left as the user had it.
     try {
-        Watcher.SetUltimoTexto(LowerAscii(platform_.clipboard.ReadText()));
+        watcher_.SetUltimoTexto(LowerAscii(platform_.clipboard.ReadText()));
     } catch (const std::exception&) {
     }
     // The splash: the About window, painted at once, held while nothing else runs.
@@ -216,14 +221,24 @@ void TVTraduce::About1Click() {
 }
 
 void TVTraduce::Mostrar1Click() {
+    // A minimized window is out of sight: it is brought back, not hidden.
+    if (isVisible() && isMinimized()) {
+        TraerAlFrente();
+        return;
+    }
     Mostrar1->setChecked(!Mostrar1->isChecked());
     if (Mostrar1->isChecked()) {
-        show();
-        raise();
-        activateWindow();
+        TraerAlFrente();
     } else {
         hide();
     }
+}
+
+void TVTraduce::TraerAlFrente() {
+    Mostrar1->setChecked(true);
+    showNormal();  // also restores a minimized window
+    raise();
+    activateWindow();
 }
 
 void TVTraduce::SiempreVisible1Click() {
@@ -243,18 +258,21 @@ void TVTraduce::Edit1Change() {
 
 void TVTraduce::BuscarPalabra(const std::string& palabra) { vocablix::BuscarPalabra(Tabla, palabra, *PSufijo); }
 
-void TVTraduce::Timer1Timer() { Watcher.Timer1Timer(); }
+void TVTraduce::Timer1Timer() { watcher_.Timer1Timer(); }
 
 bool TVTraduce::ClipboardHasText() { return platform_.clipboard.HasText(); }
 std::string TVTraduce::ReadClipboardText() { return platform_.clipboard.ReadText(); }
 void TVTraduce::EnableTimer(bool enabled) {
     if (enabled) {
-        Timer1.start();  // restarts the interval
+        Timer1->start();  // restarts the interval
     } else {
-        Timer1.stop();
+        Timer1->stop();
     }
 }
-void TVTraduce::SetSearchText(const std::string& text) { Edit1->setText(ToQString(text)); }
+void TVTraduce::SetSearchText(const std::string& text) {
+    Edit1->setText(ToQString(text));
+    Edit1->setCursorPosition(0);  // a text longer than the box shows its start
+}
 void TVTraduce::LookUp(const std::string& text) { BuscarPalabra(text); }
 std::string TVTraduce::CurrentIngles() { return Tabla.TablaINGLES.AsString(); }
 std::string TVTraduce::CurrentEspanol() { return Tabla.TablaESPANOL.AsString(); }

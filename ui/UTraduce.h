@@ -20,6 +20,7 @@ class QMovie;
 
 namespace vocablix {
 
+class BevelPanel;
 class ClickableLabel;
 class DictionaryGrid;
 class SuffixPanel;
@@ -46,29 +47,20 @@ public:
     void Salir1Click();
     void About1Click();
     void Mostrar1Click();
+    // Shows the window in front and active, restored if it was minimized,
+    // and puts the check mark on "&Mostrar".
+    void TraerAlFrente();
     void SiempreVisible1Click();
     void RxGIFAnimator1Click();
     void PginaenInternet1Click();
     void Edit1Change();
     void Timer1Timer();
 
-    vocablix::Tabla Tabla;  // the dictionary
-    QLineEdit* Edit1;
-    SuffixPanel* PSufijo;
-    DictionaryGrid* DBGrid1;
-    QTimer Timer1;
-    ClipboardWatcher Watcher{*this};
-
-    QAction* Salir2;
-    QAction* Siemprevisible1;
-    QAction* Mostrar1;
-    QAction* Contenido1;
-    QAction* PginaenInternet1;
-    QAction* Acercade1;
-    QMenu PopupMenu1;
-    QAction* Mostrar2;
-    QAction* Acercade2;
-    QAction* Salir1;
+    // Read-only views of the dictionary table and the clipboard watcher. The
+    // widgets, menu items and the timer carry their designed names as object
+    // names (Edit1, PSufijo, DBGrid1, Timer1, Mostrar1, PopupMenu1, ...).
+    const vocablix::Tabla& Table() const { return Tabla; }
+    const ClipboardWatcher& Watcher() const { return watcher_; }
 
 signals:
     void Closed();  // closing the main window ends the program
@@ -82,7 +74,7 @@ protected:
 private:
     void BuildClientArea();
     void BuildMenus();
-    void LayOutClientArea();
+    void LayOutClientArea(QSize client);
     void BuscarPalabra(const std::string& palabra);
 
     // The watcher's view of this window.
@@ -98,13 +90,22 @@ private:
     void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) override;
 
     Platform& platform_;
+    vocablix::Tabla Tabla;  // the dictionary
+    QTimer* Timer1;
+    ClipboardWatcher watcher_{*this};
     TVTip* VTip = nullptr;
-    QWidget* Panel1;  // the white banner panel
+    QLineEdit* Edit1;
+    SuffixPanel* PSufijo;
+    DictionaryGrid* DBGrid1;
+    QAction* Siemprevisible1;
+    QAction* Mostrar1;
+    QMenu* PopupMenu1;
+    BevelPanel* Panel1;  // the white banner panel
     ClickableLabel* RxGIFAnimator1;
     QMovie* banner_;
-    QWidget* Panel3;  // the search strip
+    BevelPanel* Panel3;  // the search strip
     QLabel* Label1;
-    QWidget* Panel2;  // the grid's frame
+    BevelPanel* Panel2;  // the grid's frame
 };
 
 }  // namespace vocablix

@@ -58,7 +58,7 @@ end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
 
-echo "== a 10 MB text, and the close button (with a window manager)"
+echo "== a 10 MB text, a minimized main window, and the close button (with a window manager)"
 start_x with-wm
 start_app
 wait_for 5 tray_embedded
@@ -70,6 +70,11 @@ check "a 10 MB text shows a tip" wait_for 15 tip_shown
 check "the program is still running" kill -0 "$APP_PID"
 click_tray 1 2
 check "the program still answers: the main window shows" wait_for 3 main_shown
+sleep 0.5
+xdotool windowminimize --sync "$(main_window)"
+check "the minimized main window is off the screen" wait_for 3 main_hidden
+click_tray 1 2
+check "a double-click on the tray icon brings the minimized main window back" wait_for 3 main_shown
 close_button() {
   xdotool windowactivate --sync "$(main_window)"
   xdotool key alt+F4

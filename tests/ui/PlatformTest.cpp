@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/Session.h"
 
 namespace vocablix {
 namespace {
-
-TEST(TrayTooltip, ShowsThePartBeforeTheFirstBarCutTo63Characters) {
-    const std::string longHint = "Counterrevolutionary: " + std::string(80, 'x');
-    EXPECT_EQ(TrayTooltip(longHint), longHint.substr(0, 63));
-    EXPECT_EQ(TrayTooltip("Walk: v. andar|rest"), "Walk: v. andar");
-    EXPECT_EQ(TrayTooltip(""), "");
-}
 
 TEST(QtText, ShowsWindows1252BytesAsTheirCharactersAndBack) {
     const std::string bytes = "a\xf1o 1\xba \x80 \x9b";

@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/FakePlatform.h"
@@ -11,8 +13,14 @@ namespace {
 
 class TipTest : public testing::Test {
 protected:
-    int SpaceWidth() const { return tip.TIngles->fontMetrics().horizontalAdvance(' '); }
-    int WidthOfStrips() const { return tip.TIngles->width() + tip.TEspanol->width() + tip.TSufijo->width() + 5; }
+    // The tip's strips and hide timer, by name.
+    QLabel* Strip(const char* name) const { return tip.findChild<QLabel*>(QString::fromLatin1(name)); }
+    QLabel* TIngles() const { return Strip("TIngles"); }
+    QLabel* TEspanol() const { return Strip("TEspanol"); }
+    QLabel* TSufijo() const { return Strip("TSufijo"); }
+    QTimer* Timer() const { return tip.findChild<QTimer*>(QStringLiteral("Timer")); }
+    int SpaceWidth() const { return TIngles()->fontMetrics().horizontalAdvance(' '); }
+    int WidthOfStrips() const { return TIngles()->width() + TEspanol()->width() + TSufijo()->width() + 5; }
     void Fill(const std::string& ingles, const std::string& espanol, std::string_view note) {
         tip.PonerIngles(ingles);
         tip.PonerEspanol(espanol);
@@ -26,30 +34,30 @@ protected:
 TEST_F(TipTest, SizesItselfToItsThreeTextsPlusFivePixels) {
     Fill("Walk", "s. paseo; v. andar.", kNotaParticipio);
     tip.MostrarJuntoAlCursor();
-    EXPECT_EQ(tip.TIngles->text(), " Walk ");
-    EXPECT_EQ(tip.TEspanol->text(), " s. paseo; v. andar. ");
-    EXPECT_EQ(tip.TSufijo->text(), " Participio ");
-    EXPECT_EQ(tip.TEspanol->width(), tip.TEspanol->fontMetrics().horizontalAdvance(" s. paseo; v. andar. "));
+    EXPECT_EQ(TIngles()->text(), " Walk ");
+    EXPECT_EQ(TEspanol()->text(), " s. paseo; v. andar. ");
+    EXPECT_EQ(TSufijo()->text(), " Participio ");
+    EXPECT_EQ(TEspanol()->width(), TEspanol()->fontMetrics().horizontalAdvance(" s. paseo; v. andar. "));
     EXPECT_EQ(tip.width(), WidthOfStrips());
     EXPECT_EQ(tip.height(), 17);
     // The strips lie side by side after the frame, with 1-pixel separators.
-    EXPECT_EQ(tip.TIngles->x(), 1);
-    EXPECT_EQ(tip.TEspanol->x(), 1 + tip.TIngles->width() + 1);
-    EXPECT_EQ(tip.TSufijo->geometry().right() + 1, tip.width() - 2);
+    EXPECT_EQ(TIngles()->x(), 1);
+    EXPECT_EQ(TEspanol()->x(), 1 + TIngles()->width() + 1);
+    EXPECT_EQ(TSufijo()->geometry().right() + 1, tip.width() - 2);
 }
 
 TEST_F(TipTest, AnEmptyNoteIsOneSpaceWideAndAnAmpersandIsDrawnAsItIs) {
     Fill("Abbot", "s. & adj. abad.", "");
     tip.MostrarJuntoAlCursor();
-    EXPECT_EQ(tip.TSufijo->width(), SpaceWidth());
-    EXPECT_EQ(tip.TEspanol->text(), " s. & adj. abad. ");
-    EXPECT_EQ(tip.TEspanol->textFormat(), Qt::PlainText);
+    EXPECT_EQ(TSufijo()->width(), SpaceWidth());
+    EXPECT_EQ(TEspanol()->text(), " s. & adj. abad. ");
+    EXPECT_EQ(TEspanol()->textFormat(), Qt::PlainText);
     EXPECT_EQ(tip.width(), WidthOfStrips());
 }
 
 TEST_F(TipTest, ShowsWindows1252TextAsItsCharacters) {
     Fill("Year", "s. a\xf1o; 1\xba.", "");
-    EXPECT_EQ(tip.TEspanol->text(), QString::fromUtf8(" s. año; 1º. "));
+    EXPECT_EQ(TEspanol()->text(), QString::fromUtf8(" s. año; 1º. "));
 }
 
 struct Placement {
@@ -84,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
                     Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
 
+TEST_F(TipTest, ReadsThePointerOnceSoBothCoordinatesComeFromOneMoment) {
+    Fill("Walk", "s. paseo.", "");
+    pointer.position = QPoint(500, 400);
+    pointer.movesTo = QPoint(100, 100);
+    tip.MostrarJuntoAlCursor();
+    EXPECT_EQ(tip.pos(), QPoint(500, 400 - 17));
+    EXPECT_EQ(pointer.reads, 1);
+}
+
 TEST_F(TipTest, ATipWiderThanTheScreenStartsAtTheScreensLeftEdge) {
     screens.screens = {QRect(0, 0, 200, 300)};
     Fill("Walk", "s. paseo; v. andar, caminar, pasear, recorrer, ir a pie, ir andando.", "");
@@ -97,30 +114,30 @@ TEST_F(TipTest, LivesFiveSecondsFromItsFirstShowNotFromItsLatestUpdate) {
     Fill("Walk", "s. paseo.", "");
     tip.PonerIngles("House");  // setters alone never show the tip
     EXPECT_FALSE(tip.isVisible());
-    EXPECT_FALSE(tip.Timer.isActive());
+    EXPECT_FALSE(Timer()->isActive());
 
     tip.MostrarJuntoAlCursor();
     ASSERT_TRUE(tip.isVisible());
-    ASSERT_TRUE(tip.Timer.isActive());
-    EXPECT_EQ(tip.Timer.interval(), 5000);
+    ASSERT_TRUE(Timer()->isActive());
+    EXPECT_EQ(Timer()->interval(), 5000);
     QTest::qWait(60);
-    const int remainingBefore = tip.Timer.remainingTime();
+    const int remainingBefore = Timer()->remainingTime();
 
     pointer.position = QPoint(300, 200);  // a second translation while visible
     Fill("House", "s. casa.", kNotaPlural);
     tip.MostrarJuntoAlCursor();
-    EXPECT_EQ(tip.TIngles->text(), " House ");
+    EXPECT_EQ(TIngles()->text(), " House ");
     EXPECT_EQ(tip.pos(), QPoint(300, 183));
-    EXPECT_LE(tip.Timer.remainingTime(), remainingBefore);  // not restarted
-    EXPECT_LT(tip.Timer.remainingTime(), 4950);
+    EXPECT_LE(Timer()->remainingTime(), remainingBefore);  // not restarted
+    EXPECT_LT(Timer()->remainingTime(), 4950);
 
     tip.TimerTimer();
     EXPECT_FALSE(tip.isVisible());
-    EXPECT_FALSE(tip.Timer.isActive());
+    EXPECT_FALSE(Timer()->isActive());
 
     tip.MostrarJuntoAlCursor();  // after hiding, a full five seconds again
     EXPECT_TRUE(tip.isVisible());
-    EXPECT_GT(tip.Timer.remainingTime(), 4900);
+    EXPECT_GT(Timer()->remainingTime(), 4900);
 }
 
 TEST_F(TipTest, IsAFramelessTopmostToolWindowThatTakesNoFocus) {

@@ -1,8 +1,10 @@
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
-#include "ui/MainWindowFixture.h"
+#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 namespace {
@@ -19,25 +21,41 @@ protected:
         tip->TimerTimer();  // hide it for the next check
         return shown;
     }
-    std::string TipText() const { return FromQString(tip->TIngles->text() + tip->TEspanol->text() + tip->TSufijo->text()); }
+    std::string TipText() const {
+        QString text;
+        for (const char* strip : {"TIngles", "TEspanol", "TSufijo"}) {
+            text += tip->findChild<QLabel*>(QString::fromLatin1(strip))->text();
+        }
+        return FromQString(text);
+    }
 };
 
 TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
     fakes.pointer.position = QPoint(600, 300);
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Copy("Walked,");
-    EXPECT_EQ(window->Edit1->text(), "walked,");
+    EXPECT_EQ(Edit1()->text(), "walked,");
     EXPECT_EQ(boxChanges.count(), 1);
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "walked,");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walked,");
     EXPECT_EQ(Current(), "Walk");
     EXPECT_EQ(Note(), std::string(kNotaParticipio));
     EXPECT_EQ(fakes.tray.hint, "Walk: s. paseo; v. andar.");
     EXPECT_EQ(TipText(), " Walk  s. paseo; v. andar.  Participio ");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->geometry().bottom() + 1, 300);
-    EXPECT_TRUE(window->Timer1.isActive());
-    EXPECT_EQ(window->Timer1.interval(), 200);
+    EXPECT_TRUE(Timer1()->isActive());
+    EXPECT_EQ(Timer1()->interval(), 200);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WatcherTest, ALongCopiedTextShowsItsStartInTheBox) {
+    window->show();
+    Copy("walk " + std::string(200, 'x'));
+    EXPECT_EQ(Edit1()->cursorPosition(), 0);
+    EXPECT_LT(Edit1()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);  // scrolled to its start
+    QTest::keyClick(Edit1(), Qt::Key_End);  // typing still goes where the user puts the cursor
+    QTest::keyClicks(Edit1(), "s");
+    EXPECT_TRUE(Edit1()->text().endsWith("xs"));
 }
 
 TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
@@ -62,8 +80,8 @@ TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
 
 TEST_F(WatcherTest, AWordTypedFirstIsLookedUpOnceWhenCopied) {
     Copy("zoo");
-    window->Edit1->setText("table");
-    QSignalSpy boxChanges(window->Edit1, &QLineEdit::textChanged);
+    Edit1()->setText("table");
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
     Copy("table");
     EXPECT_EQ(boxChanges.count(), 0);
     EXPECT_EQ(TipText(), " Table  s. mesa. ");
@@ -73,7 +91,7 @@ TEST_F(WatcherTest, AClipboardThatCannotBeReadCountsAsNoChange) {
     fakes.clipboard.locked = true;
     Copy("walk");
     EXPECT_FALSE(tip->isVisible());
-    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(errors.empty());
     fakes.clipboard.locked = false;
     window->Timer1Timer();
@@ -85,8 +103,8 @@ TEST_F(WatcherTest, AnEmptyTextAfterAnotherShowsTheFirstEntry) {
     Copy("zoo");
     tip->TimerTimer();
     Copy("");
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
-    EXPECT_EQ(window->Edit1->text(), "");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "");
+    EXPECT_EQ(Edit1()->text(), "");
     EXPECT_EQ(Current(), "Abandoned");
     EXPECT_EQ(fakes.tray.hint, "Abandoned: adj. abandonado.");
     EXPECT_TRUE(tip->isVisible());
@@ -97,7 +115,7 @@ TEST_F(WatcherTest, StartUpTakesTheClipboardsTextAsSeenAndLeavesItThere) {
     fakes.clipboard.text = "Copied Before Start";
     window->FormCreate(0);
     EXPECT_EQ(fakes.clipboard.text, "Copied Before Start");  // the user's clipboard is kept
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "copied before start");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "copied before start");
     window->Timer1Timer();
     EXPECT_FALSE(tip->isVisible());
     Copy("walk");  // a text copied during the splash is shown by the first tick after it
@@ -108,7 +126,7 @@ TEST_F(WatcherTest, StartUpGoesOnWhenTheClipboardCannotBeRead) {
     fakes.clipboard.text = "walk";
     fakes.clipboard.locked = true;
     window->FormCreate(0);
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -130,18 +148,18 @@ protected:
 
 TEST_F(WatcherErrorTest, AnErrorInTheLookUpIsReportedAndTheTimerRunsOn) {
     fakes.clipboard.text = "walk";
-    QSignalSpy ticks(&window->Timer1, &QTimer::timeout);
-    window->Timer1.start();
+    QSignalSpy ticks(Timer1(), &QTimer::timeout);
+    Timer1()->start();
     ASSERT_TRUE(ticks.wait(2000));  // one real tick, through the error report
-    EXPECT_TRUE(window->Timer1.isActive());  // enabled again after the failed tick
-    window->Timer1.stop();
+    EXPECT_TRUE(Timer1()->isActive());  // enabled again after the failed tick
+    Timer1()->stop();
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Tabla: No index currently active");
-    EXPECT_EQ(window->Watcher.UltimoTexto(), "walk");  // not tried again until another text comes
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walk");  // not tried again until another text comes
     const std::size_t reported = errors.size();
     EXPECT_NO_THROW(window->Timer1Timer());
     EXPECT_EQ(errors.size(), reported);
-    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_TRUE(Timer1()->isActive());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "dictionary/Tabla.h"
 #include "translation/BuscarPalabra.h"
-#include "unit/FixtureDictionary.h"
+#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {

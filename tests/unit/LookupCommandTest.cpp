@@ -8,7 +8,7 @@
 
 #include "dictionary/Windows1252.h"
 #include "tools/lookup/LookupCommand.h"
-#include "unit/FixtureDictionary.h"
+#include "common/FixtureDictionary.h"
 #include "VocablixVersion.h"
 
 namespace vocablix {

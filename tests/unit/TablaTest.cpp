@@ -4,7 +4,7 @@
 
 #include "dictionary/Tabla.h"
 #include "dictionary/TablaError.h"
-#include "unit/FixtureDictionary.h"
+#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {

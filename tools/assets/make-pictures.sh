@@ -68,7 +68,7 @@ convert -size 250x50 gradient:'#ffffff-#e4ecf7' \
   -fill white -font "$bold" -pointsize 30 -annotate +11+38 'V' \
   -fill "$blue" -font "$bold" -pointsize 24 -annotate +54+28 'Vocablix' \
   -fill '#505050' -font "$regular" -pointsize 10 -annotate +55+43 'diccionario inglés - español' \
-  +dither -colors 256 "$out/logo.gif"
+  +dither -treedepth 8 -colors 256 "$out/logo.gif"  # the full depth keeps over 128 colours: a 256-entry palette
 
 # Maker's logo: an open book under the team's name.
 convert -size 100x92 xc:white \

@@ -3,7 +3,9 @@
 //   QT_QPA_PLATFORM=offscreen vocablix-screenshots OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/FakePlatform.h"
@@ -21,9 +23,9 @@ int main(int argc, char** argv) {
     vocablix::TVTraduce main(platform, vocablix::EmbeddedDictionary());
     vocablix::TVTip tip(platform.pointer, platform.screens);
     main.SetTip(&tip);
-    main.Timer1.stop();
+    main.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     main.show();
-    main.Edit1->setText(QStringLiteral("walked"));
+    main.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("walked"));
     QApplication::processEvents();
     main.grab().save(out.filePath(QStringLiteral("main-window.png")));
 

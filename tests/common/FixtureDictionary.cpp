@@ -1,4 +1,4 @@
-#include "unit/FixtureDictionary.h"
+#include "common/FixtureDictionary.h"
 
 #include <algorithm>
 
