@@ -7,13 +7,13 @@
 #include <iostream>
 #include <string_view>
 
+#include "VocablixVersion.h"
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
 #include "platform/Session.h"
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
 #include "ui/UTraduce.h"
-#include "VocablixVersion.h"
 
 int main(int argc, char** argv) {
     // Answered before the application is built, which would need a display.

@@ -8,8 +8,8 @@
 
 #include "dictionary/Windows1252.h"
 #include "tools/lookup/LookupCommand.h"
-#include "common/FixtureDictionary.h"
 #include "VocablixVersion.h"
+#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {

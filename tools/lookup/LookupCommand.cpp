@@ -4,10 +4,10 @@
 #include <iostream>
 #include <iterator>
 
+#include "VocablixVersion.h"
 #include "dictionary/Tabla.h"
 #include "dictionary/Windows1252.h"
 #include "translation/BuscarPalabra.h"
-#include "VocablixVersion.h"
 
 namespace vocablix {
 namespace {
