@@ -8,19 +8,10 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 VOCABLIX=$(realpath "${1:-build/app/Vocablix}")
 source tests/e2e/lib.sh
+source bench/lib.sh
 
 ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 percentile() { sort -n | awk -v p="$1" '{v[NR]=$1} END {i=int((NR-1)*p/100)+1; print v[i]}'; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
-rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$APP_PID/status"; }
-idle_cpu_percent() {  # over SECONDS of idle
-  local before after hz
-  hz=$(getconf CLK_TCK)
-  before=$(cpu_ticks)
-  sleep "$1"
-  after=$(cpu_ticks)
-  awk -v t=$((after - before)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
-}
 
 start_x
 

@@ -15,17 +15,35 @@ namespace vocablix {
 
 class FakeClipboard : public Clipboard {
 public:
-    bool HasText() override { return text.has_value(); }
+    bool HasText() override { return text_.has_value(); }
     std::string ReadText() override {
         ++reads;
         if (locked) throw ClipboardError();
-        return text.value_or("");
+        if (readFailure) throw std::runtime_error(readFailure);
+        return text_.value_or("");
     }
-    void SetText(const std::string& value) override { text = value; }
+    void SetText(const std::string& value) override { Put(value); }
+    std::uint64_t ChangeCount() override { return changes_; }
+    void OnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
 
-    std::optional<std::string> text;  // nullopt: no text on offer (a picture, say)
-    bool locked = false;              // another program holds the clipboard open
+    // Another program puts this on the clipboard (nullopt: no text on offer,
+    // a picture say), and the clipboard announces the change.
+    void Put(std::optional<std::string> value) {
+        text_ = std::move(value);
+        ++changes_;
+        if (onChange_ && announces) onChange_();
+    }
+    const std::optional<std::string>& Text() const { return text_; }
+
+    bool locked = false;                // another program holds the clipboard open
+    const char* readFailure = nullptr;  // the read fails with this other error
+    bool announces = true;              // Put sends the change notice
     int reads = 0;
+
+private:
+    std::optional<std::string> text_;
+    std::uint64_t changes_ = 0;
+    std::function<void()> onChange_;
 };
 
 class FakeShell : public Shell {

@@ -3,20 +3,16 @@
 // small interfaces so that tests can put fakes in their place.
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
+
+#include "translation/ClipboardError.h"
 
 class QIcon;
 class QMenu;
 
 namespace vocablix {
-
-// Raised when the clipboard cannot be read.
-class ClipboardError : public std::runtime_error {
-public:
-    ClipboardError() : std::runtime_error("Cannot open clipboard") {}
-};
 
 // The clipboard's plain-text format, as Windows-1252 bytes.
 class Clipboard {
@@ -28,6 +24,11 @@ public:
     // Throws ClipboardError when the clipboard cannot be read.
     virtual std::string ReadText() = 0;
     virtual void SetText(const std::string& text) = 0;
+    // Moves whenever the clipboard announces a change (new data or a new
+    // owner). While it stays the same, ReadText gives the text it gave last.
+    virtual std::uint64_t ChangeCount() = 0;
+    // The handler runs on the GUI thread after each announced change.
+    virtual void OnChange(std::function<void()> handler) = 0;
 };
 
 // The desktop shell's "open": a web page or a "mailto:" address.

@@ -10,11 +10,18 @@
 
 #include "platform/QtText.h"
 #include "translation/TrayTooltip.h"
+#if VOCABLIX_X11_CLIPBOARD
+#include "platform/XcbClipboard.h"
+#endif
 
 namespace vocablix {
 
 QtClipboard::QtClipboard() {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { cached_.reset(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        cached_.reset();
+        ++changes_;
+        if (onChange_) onChange_();
+    });
 }
 
 bool QtClipboard::HasText() {
@@ -34,6 +41,17 @@ std::string QtClipboard::ReadText() {
 }
 
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+
+std::unique_ptr<Clipboard> MakeSystemClipboard() {
+#if VOCABLIX_X11_CLIPBOARD
+    // On X11 QClipboard waits on the GUI thread for the clipboard's owner,
+    // up to five seconds a read; the X clipboard reader never does.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto x11 = XcbClipboard::Connect()) return x11;
+    }
+#endif
+    return std::make_unique<QtClipboard>();
+}
 
 void QtShell::Open(const std::string& address) {
     // The result is not looked at: a missing browser or mail program is no error of ours.

@@ -2,25 +2,33 @@
 // The platform interfaces over Qt.
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <memory>
 #include <optional>
 
 #include "platform/Platform.h"
 
 namespace vocablix {
 
-// Reads the system clipboard. The text is kept until the clipboard announces
-// a change, so the watcher's five reads a second cost nothing while the
-// clipboard stays the same, even with a large text on it.
+// Reads the system clipboard through QClipboard, on the GUI thread. The text
+// is kept until the clipboard announces a change. Used where the X clipboard
+// reader is not (Windows, the offscreen platform).
 class QtClipboard : public QObject, public Clipboard {
 public:
     QtClipboard();
     bool HasText() override;
     std::string ReadText() override;
     void SetText(const std::string& text) override;
+    std::uint64_t ChangeCount() override { return changes_; }
+    void OnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
 
 private:
     std::optional<std::string> cached_;
+    std::uint64_t changes_ = 0;
+    std::function<void()> onChange_;
 };
+
+// The clipboard reader for the platform the program runs on.
+std::unique_ptr<Clipboard> MakeSystemClipboard();
 
 class QtShell : public Shell {
 public:
@@ -54,12 +62,12 @@ private:
 
 // All of the above, for the running program.
 struct QtPlatform {
-    QtClipboard clipboard;
+    std::unique_ptr<Clipboard> clipboard = MakeSystemClipboard();
     QtShell shell;
     QtPointer pointer;
     QtScreens screens;
     QtTrayIcon tray;
-    Platform View() { return {clipboard, shell, pointer, screens, tray}; }
+    Platform View() { return {*clipboard, shell, pointer, screens, tray}; }
 };
 
 }  // namespace vocablix

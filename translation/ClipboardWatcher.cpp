@@ -1,6 +1,7 @@
 #include "translation/ClipboardWatcher.h"
 
 #include "dictionary/Windows1252.h"
+#include "translation/ClipboardError.h"
 
 namespace vocablix {
 
@@ -8,18 +9,23 @@ void ClipboardWatcher::Timer1Timer() {
     if (!host_.ClipboardHasText()) return;
     host_.EnableTimer(false);
 
-    std::string nuevo;
-    try {
-        nuevo = LowerAscii(host_.ReadClipboardText());
-    } catch (...) {
-        nuevo = UltimoTexto_;  // an unreadable clipboard counts as no change
-    }
-
     // The timer runs again however the rest of the tick ends.
     struct ReenableTimer {
         WatcherHost& host;
         ~ReenableTimer() { host.EnableTimer(true); }
     } reenable{host_};
+
+    // The count is taken before the read: a change in between only causes
+    // one more read at the next tick, never a missed one.
+    const std::uint64_t count = host_.ClipboardChangeCount();
+    if (count == readAtCount_) return;  // the text last read is still there
+    std::string nuevo;
+    try {
+        nuevo = LowerAscii(host_.ReadClipboardText());
+    } catch (const ClipboardError&) {
+        return;  // an unreadable clipboard counts as no change
+    }
+    readAtCount_ = count;
 
     if (nuevo == UltimoTexto_) return;
     UltimoTexto_ = nuevo;

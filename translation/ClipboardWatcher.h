@@ -1,7 +1,11 @@
 #pragma once
 // The clipboard watcher's tick (Timer1Timer): when the clipboard's text,
 // lower-cased, differs from the last text handled, it is put into the search
-// box, looked up, and shown in the tray hint and the tip.
+// box, looked up, and shown in the tray hint and the tip. The text is read
+// only when the clipboard's change count has moved since the last read, so
+// a large text left on the clipboard costs no more than a small one.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vocablix {
@@ -10,8 +14,9 @@ namespace vocablix {
 class WatcherHost {
 public:
     virtual ~WatcherHost() = default;
-    virtual bool ClipboardHasText() = 0;           // a format test, without reading
-    virtual std::string ReadClipboardText() = 0;   // may throw
+    virtual bool ClipboardHasText() = 0;          // a format test, without reading
+    virtual std::string ReadClipboardText() = 0;  // may throw ClipboardError
+    virtual std::uint64_t ClipboardChangeCount() = 0;
     virtual void EnableTimer(bool enabled) = 0;
     virtual void SetSearchText(const std::string& text) = 0;  // Edit1, raising its change handler
     virtual void LookUp(const std::string& text) = 0;         // BuscarPalabra
@@ -26,17 +31,21 @@ class ClipboardWatcher {
 public:
     explicit ClipboardWatcher(WatcherHost& host) : host_(host) {}
 
-    // One tick. Errors of the read count as no change; errors after it pass
-    // to the caller once the timer is enabled again.
+    // One tick. A ClipboardError from the read counts as no change; other
+    // errors pass to the caller once the timer is enabled again.
     void Timer1Timer();
 
     // The last clipboard text handled: lower-cased, not trimmed.
     const std::string& UltimoTexto() const { return UltimoTexto_; }
-    void SetUltimoTexto(std::string text) { UltimoTexto_ = std::move(text); }
+    void SetUltimoTexto(std::string text) {
+        UltimoTexto_ = std::move(text);
+        readAtCount_.reset();  // compare the clipboard with it at the next tick
+    }
 
 private:
     WatcherHost& host_;
     std::string UltimoTexto_;
+    std::optional<std::uint64_t> readAtCount_;  // the change count of the last successful read
 };
 
 }  // namespace vocablix

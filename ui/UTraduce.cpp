@@ -19,6 +19,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/Links.h"
 #include "ui/Resources.h"
+#include "ui/SearchBox.h"
 #include "ui/Style.h"
 #include "ui/SuffixPanel.h"
 #include "ui/UAcerca.h"
@@ -74,12 +75,16 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     Timer1->setInterval(kClipboardIntervalMs);
     connect(Timer1, &QTimer::timeout, this, ReportingErrors([this] { Timer1Timer(); }));
     Timer1->start();
+    platform_.clipboard.OnChange([this] { QueueEarlyTick(); });
 
     platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
     platform_.tray.Show(windowIcon(), PopupMenu1);
 }
 
-TVTraduce::~TVTraduce() { platform_.tray.Remove(); }
+TVTraduce::~TVTraduce() {
+    platform_.clipboard.OnChange({});
+    platform_.tray.Remove();
+}
 
 void TVTraduce::BuildClientArea() {
     auto* client = new QWidget(this);
@@ -103,7 +108,7 @@ void TVTraduce::BuildClientArea() {
     Label1 = Named(new QLabel(QStringLiteral("Buscar:"), Panel3), "Label1");
     Label1->move(60, 10);
     Label1->adjustSize();
-    Edit1 = Named(new QLineEdit(Panel3), "Edit1");
+    Edit1 = Named(new SearchBox(platform_.clipboard, Panel3), "Edit1");
     Edit1->setGeometry(105, 7, 108, 21);
     connect(Edit1, &QLineEdit::textChanged, this, ReportingErrors([this] { Edit1Change(); }));
     PSufijo = Named(new SuffixPanel(Panel3), "PSufijo");
@@ -260,8 +265,22 @@ void TVTraduce::BuscarPalabra(const std::string& palabra) { vocablix::BuscarPala
 
 void TVTraduce::Timer1Timer() { watcher_.Timer1Timer(); }
 
+// A change the clipboard announces runs the tick at once instead of at the
+// next timeout. The tick is queued, so it never runs inside another one, and
+// notices that come while it waits add nothing: it reads the latest text.
+void TVTraduce::QueueEarlyTick() {
+    if (earlyTickQueued_) return;
+    earlyTickQueued_ = true;
+    QMetaObject::invokeMethod(this, ReportingErrors([this] {
+                                  earlyTickQueued_ = false;
+                                  Timer1Timer();
+                              }),
+                              Qt::QueuedConnection);
+}
+
 bool TVTraduce::ClipboardHasText() { return platform_.clipboard.HasText(); }
 std::string TVTraduce::ReadClipboardText() { return platform_.clipboard.ReadText(); }
+std::uint64_t TVTraduce::ClipboardChangeCount() { return platform_.clipboard.ChangeCount(); }
 void TVTraduce::EnableTimer(bool enabled) {
     if (enabled) {
         Timer1->start();  // restarts the interval

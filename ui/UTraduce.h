@@ -76,10 +76,12 @@ private:
     void BuildMenus();
     void LayOutClientArea(QSize client);
     void BuscarPalabra(const std::string& palabra);
+    void QueueEarlyTick();
 
     // The watcher's view of this window.
     bool ClipboardHasText() override;
     std::string ReadClipboardText() override;
+    std::uint64_t ClipboardChangeCount() override;
     void EnableTimer(bool enabled) override;
     void SetSearchText(const std::string& text) override;
     void LookUp(const std::string& text) override;
@@ -94,6 +96,7 @@ private:
     QTimer* Timer1;
     ClipboardWatcher watcher_{*this};
     TVTip* VTip = nullptr;
+    bool earlyTickQueued_ = false;
     QLineEdit* Edit1;
     SuffixPanel* PSufijo;
     DictionaryGrid* DBGrid1;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end tests: the real program under Xvfb, driven by real X clients
 # (xclip, xdotool) and looked at through window geometry and screen pixels.
-#   bash tests/e2e/e2e.sh PATH/TO/Vocablix
+#   bash tests/e2e/e2e.sh PATH/TO/Vocablix [PATH/TO/vocablix_silent_clipboard_owner]
 set -uo pipefail
 VOCABLIX=$(realpath "$1")
+SILENT_OWNER=${2:-}
 source "$(dirname "$0")/lib.sh"
 
 echo "== start-up, copying, tray double-click, Salir from the main menu (no window manager)"
@@ -57,6 +58,69 @@ salir_from_tray_menu() {
 end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
+
+if [[ -n "$SILENT_OWNER" ]]; then
+  echo "== a clipboard owner that never answers"
+  start_x
+  start_app
+  wait_for 5 tray_embedded
+  wait_for 8 splash_gone
+  take_clipboard_silently() {
+    "$SILENT_OWNER" >"$E2E_WORK/silent-owner.out" 2>&1 &
+    SILENT_PID=$!
+    E2E_PIDS+=($!)
+    wait_for 5 grep -q owner "$E2E_WORK/silent-owner.out"
+  }
+  client_area() {  # -> "X Y" of the main window's client area, below its menu bar (196 high)
+    local id x y height
+    id=$(main_window)
+    [[ -n "$id" ]] || return 1
+    read -r x y < <(window_position "$id")
+    height=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' | cut -dx -f2)
+    echo "$x $((y + height - 196))"
+  }
+  banner_painted() {  # the white banner at the top of the client area
+    local x y
+    read -r x y < <(client_area) || return 1
+    pixel_is $((x + 8)) $((y + 8)) "#FFFFFF"
+  }
+  tip_at() { [[ "$(window_position "$(tip_window)")" == "$1 $(($2 - 17))" ]]; }
+
+  check "the silent owner takes the clipboard" take_clipboard_silently
+  sleep 1  # several ticks meet the silent owner
+  click_tray 1 2
+  check "a tray double-click shows the main window (within two seconds)" wait_for 2 main_shown
+  check "the main window paints (within two seconds)" wait_for 2 banner_painted
+  # The search box's menu asks whether there is text to paste.
+  right_click_search_box() {
+    local x y
+    read -r x y < <(client_area)
+    MENU_AT="$((x + 160)) $((y + 82))"
+    xdotool mousemove $MENU_AT click 3
+  }
+  menu_shown() {  # a window of the program with its corner at the click
+    local id
+    for id in $(app_windows '*' '*'); do [[ "$(window_position "$id")" == "$MENU_AT" ]] && return 0; done
+    return 1
+  }
+  right_click_search_box
+  check "a right-click in the search box shows its menu (within two seconds)" wait_for 2 menu_shown
+  xdotool key Escape
+  xdotool mousemove 500 450
+  copy_text "house"
+  check "a word copied after it, while it lives, shows its tip" wait_for 2 tip_at 500 450
+  take_clipboard_silently
+  sleep 0.5
+  kill "$SILENT_PID"
+  xdotool mousemove 700 350
+  copy_text "zoo"
+  check "after the silent owner goes away, a copied word shows its tip" wait_for 2 tip_at 700 350
+  kill "$APP_PID"
+  wait "$APP_PID" 2>/dev/null
+  stop_all
+else
+  echo "== (no silent clipboard owner was built: the program was built without xcb)"
+fi
 
 echo "== a 10 MB text, a minimized main window, and the close button (with a window manager)"
 start_x with-wm

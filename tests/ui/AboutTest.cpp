@@ -82,7 +82,7 @@ TEST_F(AboutFromMenuTest, OpensModallyClosesOnABackgroundClickAndIsReleased) {
         shown = qobject_cast<TVAcerca*>(QApplication::activeModalWidget());
         ASSERT_TRUE(shown);
         // The watcher keeps working while the window is open.
-        fakes.clipboard.text = "zoo";
+        fakes.clipboard.Put("zoo");
         window->Timer1Timer();
         QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(5, 5));
     });

@@ -11,6 +11,7 @@
 #include "translation/BuscarPalabra.h"
 #include "ui/DictionaryGrid.h"
 #include "ui/Links.h"
+#include "ui/SearchBox.h"
 #include "ui/SuffixPanel.h"
 
 namespace vocablix::test {
@@ -55,6 +56,41 @@ TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
     EXPECT_EQ(fakes.tray.menu, PopupMenu1());
     EXPECT_FALSE(fakes.tray.icon.isNull());
     EXPECT_EQ(fakes.tray.hint, "");
+}
+
+// The search box pastes through the program's clipboard reader, never
+// through QClipboard, which can wait seconds for a silent clipboard owner.
+TEST_F(MainWindowTest, TheSearchBoxPastesFromTheClipboardReader) {
+    auto* box = dynamic_cast<SearchBox*>(Edit1());
+    ASSERT_TRUE(box);
+    fakes.clipboard.announces = false;  // no early tick to fill the box meanwhile
+    window->show();
+    const auto pasteEnabled = [box] {
+        const std::unique_ptr<QMenu> menu(box->CreateEditMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("&Paste")) return action->isEnabled();
+        }
+        ADD_FAILURE() << "no Paste in the menu";
+        return false;
+    };
+
+    fakes.clipboard.Put("Walked,\xe9");
+    box->setText("xyz");
+    box->setSelection(1, 1);
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QString::fromUtf8("xWalked,\u00e9z"));
+    EXPECT_TRUE(pasteEnabled());
+
+    box->clear();
+    fakes.clipboard.locked = true;  // unreadable: nothing is pasted, nothing is reported
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), "");
+    fakes.clipboard.locked = false;
+    fakes.clipboard.Put(std::nullopt);  // a picture: nothing to paste
+    EXPECT_FALSE(pasteEnabled());
+    box->PasteFromClipboard();
+    EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MainWindowTest, TypingLooksEachTextUpWithoutTipOrHintAndClearingChangesNothing) {

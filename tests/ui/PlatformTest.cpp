@@ -1,5 +1,8 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "platform/QtPlatform.h"
 #include "platform/QtText.h"
 #include "platform/Session.h"
 
@@ -11,6 +14,23 @@ TEST(QtText, ShowsWindows1252BytesAsTheirCharactersAndBack) {
     EXPECT_EQ(ToQString(bytes), QString::fromUtf8("año 1º € ›"));
     EXPECT_EQ(FromQString(ToQString(bytes)), bytes);
     EXPECT_EQ(FromQString(QString::fromUtf8("中x")), "?x");
+}
+
+TEST(QtClipboard, KeepsTheTextUntilTheClipboardAnnouncesAChange) {
+    QtClipboard clipboard;
+    int notices = 0;
+    clipboard.OnChange([&] { ++notices; });
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\u00f1o\u20ac"));
+    const std::uint64_t count = clipboard.ChangeCount();
+    EXPECT_EQ(notices, static_cast<int>(count));
+    EXPECT_GT(count, 0u);
+    EXPECT_TRUE(clipboard.HasText());
+    EXPECT_EQ(clipboard.ReadText(), "A\xf1o\x80");
+    QGuiApplication::clipboard()->setText(QStringLiteral("walk"));
+    EXPECT_GT(clipboard.ChangeCount(), count);
+    EXPECT_EQ(clipboard.ReadText(), "walk");
+    clipboard.SetText("zoo\xe9");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("zoo\u00e9"));
 }
 
 // Restores the variables a case changes.

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,9 +12,13 @@ namespace {
 
 class WatcherTest : public MainWindowFixture {
 protected:
+    // These cases drive the timer's tick by hand; the clipboard's change
+    // notices, which run it early, are tested below.
+    WatcherTest() { fakes.clipboard.announces = false; }
+
     // One tick after the clipboard took this text (nullopt: a picture).
     void Copy(std::optional<std::string> text) {
-        fakes.clipboard.text = std::move(text);
+        fakes.clipboard.Put(std::move(text));
         window->Timer1Timer();
     }
     bool TipShownAgain() {
@@ -61,7 +66,7 @@ TEST_F(WatcherTest, ALongCopiedTextShowsItsStartInTheBox) {
 TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
     Copy("house");
     EXPECT_TRUE(TipShownAgain());
-    Copy("house");
+    Copy("house");  // the same text copied again: read once more, shown no more
     EXPECT_FALSE(TipShownAgain());
     Copy("House");
     EXPECT_FALSE(TipShownAgain());
@@ -76,6 +81,17 @@ TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
     EXPECT_TRUE(TipShownAgain());
     Copy("\xe9xito");
     EXPECT_TRUE(TipShownAgain());
+}
+
+TEST_F(WatcherTest, ReadsATextOnlyOnceWhileTheClipboardStaysTheSame) {
+    Copy(std::string(1000, 'a'));
+    const int reads = fakes.clipboard.reads;
+    for (int tick = 0; tick < 5; ++tick) window->Timer1Timer();
+    EXPECT_EQ(fakes.clipboard.reads, reads);
+    EXPECT_TRUE(Timer1()->isActive());  // the tick still restarts the timer
+    Copy("walk");
+    EXPECT_EQ(fakes.clipboard.reads, reads + 1);
+    EXPECT_EQ(Current(), "Walk");
 }
 
 TEST_F(WatcherTest, AWordTypedFirstIsLookedUpOnceWhenCopied) {
@@ -94,8 +110,18 @@ TEST_F(WatcherTest, AClipboardThatCannotBeReadCountsAsNoChange) {
     EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(errors.empty());
     fakes.clipboard.locked = false;
-    window->Timer1Timer();
+    window->Timer1Timer();  // no new change announced: read again all the same
     EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(Current(), "Walk");
+}
+
+TEST_F(WatcherTest, AnotherErrorOfTheReadPassesOnAndTheTimerRunsOn) {
+    fakes.clipboard.Put("walk");
+    fakes.clipboard.readFailure = "out of memory";
+    EXPECT_THROW(window->Timer1Timer(), std::runtime_error);
+    EXPECT_TRUE(Timer1()->isActive());
+    fakes.clipboard.readFailure = nullptr;
+    window->Timer1Timer();  // the text was not taken as read
     EXPECT_EQ(Current(), "Walk");
 }
 
@@ -112,9 +138,9 @@ TEST_F(WatcherTest, AnEmptyTextAfterAnotherShowsTheFirstEntry) {
 }
 
 TEST_F(WatcherTest, StartUpTakesTheClipboardsTextAsSeenAndLeavesItThere) {
-    fakes.clipboard.text = "Copied Before Start";
+    fakes.clipboard.Put("Copied Before Start");
     window->FormCreate(0);
-    EXPECT_EQ(fakes.clipboard.text, "Copied Before Start");  // the user's clipboard is kept
+    EXPECT_EQ(fakes.clipboard.Text(), "Copied Before Start");  // the user's clipboard is kept
     EXPECT_EQ(window->Watcher().UltimoTexto(), "copied before start");
     window->Timer1Timer();
     EXPECT_FALSE(tip->isVisible());
@@ -123,10 +149,61 @@ TEST_F(WatcherTest, StartUpTakesTheClipboardsTextAsSeenAndLeavesItThere) {
 }
 
 TEST_F(WatcherTest, StartUpGoesOnWhenTheClipboardCannotBeRead) {
-    fakes.clipboard.text = "walk";
+    fakes.clipboard.Put("walk");
     fakes.clipboard.locked = true;
     window->FormCreate(0);
     EXPECT_EQ(window->Watcher().UltimoTexto(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The clipboard announces its changes, and each one runs the tick at once,
+// while the timer stays stopped.
+class EarlyTickTest : public MainWindowFixture {
+protected:
+    static void RunQueuedEvents() {
+        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    }
+    void Announce(std::string text) {
+        Timer1()->stop();  // every tick restarts it; only the notice may tick here
+        fakes.clipboard.Put(std::move(text));
+        RunQueuedEvents();
+    }
+};
+
+TEST_F(EarlyTickTest, AnAnnouncedChangeRunsTheTickAndTheSameTextShowsOnce) {
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
+    Announce("house");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(Edit1()->text(), "house");
+    EXPECT_TRUE(Timer1()->isActive());  // the tick restarted the timer as usual
+    tip->TimerTimer();
+    Announce("House");  // the same text from a new owner: read, not shown
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(boxChanges.count(), 1);
+    EXPECT_EQ(fakes.clipboard.reads, 2);
+}
+
+TEST_F(EarlyTickTest, NoticesThatComeTogetherRunOneTickOnTheLatestText) {
+    Timer1()->stop();
+    fakes.clipboard.Put("walk");
+    fakes.clipboard.Put("zoo");
+    RunQueuedEvents();
+    EXPECT_EQ(fakes.clipboard.reads, 1);
+    EXPECT_EQ(Edit1()->text(), "zoo");
+    EXPECT_EQ(Current(), "Zoo");
+}
+
+TEST_F(EarlyTickTest, AChangeAnnouncedDuringATickIsHandledAfterIt) {
+    // While the tick puts "walk" into the search box, "zoo" is copied.
+    bool copied = false;
+    QObject::connect(Edit1(), &QLineEdit::textChanged, window.get(), [&] {
+        if (!std::exchange(copied, true)) fakes.clipboard.Put("zoo");
+    });
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
+    Announce("walk");
+    EXPECT_EQ(Edit1()->text(), "zoo");
+    EXPECT_EQ(boxChanges.count(), 2);  // "walk", then "zoo": each once
+    EXPECT_EQ(fakes.clipboard.reads, 2);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -147,7 +224,7 @@ protected:
 };
 
 TEST_F(WatcherErrorTest, AnErrorInTheLookUpIsReportedAndTheTimerRunsOn) {
-    fakes.clipboard.text = "walk";
+    fakes.clipboard.Put("walk");
     QSignalSpy ticks(Timer1(), &QTimer::timeout);
     Timer1()->start();
     ASSERT_TRUE(ticks.wait(2000));  // one real tick, through the error report

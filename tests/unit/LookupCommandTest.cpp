@@ -46,6 +46,18 @@ TEST(LookupCommand, ReadsLinesFromStandardInputAndLowerCasesCopiedText) {
     EXPECT_EQ(RunInProcess({"--copied", "--", "--dump"}).out, "1\tAbandoned\tadj. abandonado.\t\n");
 }
 
+TEST(LookupCommand, LandingSaysWhetherTheEntryIsTheWordOrItsStem) {
+    // Exact, plural, participle and gerund rules that reach the word's own
+    // entry; a fallback, and a gerund and an adverb whose stems are no key.
+    const CommandRun run = RunInProcess({"--copied", "--landing", "walk", "houses", "walked", "walking", "walkers",
+                                         "farthing", "zly"});
+    std::vector<std::string> landings;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) landings.push_back(line.substr(line.rfind('\t') + 1));
+    EXPECT_EQ(landings, (std::vector<std::string>{"own", "own", "own", "own", "other", "other", "other"})) << run.out;
+    EXPECT_EQ(RunInProcess({"walk"}).out.find("own"), std::string::npos);  // no column unless asked
+}
+
 TEST(LookupCommand, ConvertsInputToWindows1252) {
     // "ibérico" has a Windows-1252 form; the CJK character becomes "?".
     const auto stored = WriteStoredDictionary(std::vector<PacketEntry>{{"Ib\xe9rico", "x"}, {"Zz?", "y"}});
@@ -139,6 +151,16 @@ TEST_F(LookupBinary, AnswersFromAStoredValueFile) {
     const CommandRun run = Execute("--data " + data + " --copied", "Walked,\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "29\tWalk\ts. paseo; v. andar.\t Participio \n");
+}
+
+TEST_F(LookupBinary, ReadsTheFileThatThePackerWritesWithStored) {
+    const auto source = dir / "source.tsv";
+    std::ofstream(source) << "Go\tv. ir.\nHouse\ts. casa.\nWent\tpret. de to go: fue.\n";
+    const std::string stored = (dir / "stored.bin").string();
+    const std::string pack = std::string(VOCABLIX_PACK_BINARY) + " --stored " + source.string() + " " + stored;
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    const CommandRun run = Execute("--data " + stored + " --copied --landing", "HOUSES\nwent\n");
+    EXPECT_EQ(run.out, "2\tHouse\ts. casa.\t Plural \town\n3\tWent\tpret. de to go: fue.\t\town\n");
 }
 
 TEST_F(LookupBinary, UsesTheDictionaryItCarriesWithoutData) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "VocablixVersion.h"
+#include "dictionary/KeyOrder.h"
 #include "dictionary/Tabla.h"
 #include "dictionary/Windows1252.h"
 #include "translation/BuscarPalabra.h"
@@ -13,13 +14,15 @@ namespace vocablix {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vocablix-lookup [--data FILE] [--copied] [--] [WORD ...]\n"
+    "usage: vocablix-lookup [--data FILE] [--copied] [--landing] [--] [WORD ...]\n"
     "       vocablix-lookup [--data FILE] --dump\n"
     "Looks up each WORD, or each line of standard input when no WORD is given,\n"
     "as the search box does, and prints: position TAB headword TAB translation\n"
     "TAB suffix note.\n"
     "  --data FILE  read the stored dictionary from FILE instead of the built-in one\n"
     "  --copied     lower-case A-Z first, as for a copied text\n"
+    "  --landing    add a column: \"own\" when the entry is the word itself or the\n"
+    "               word less the ending of the rule that fired, else \"other\"\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
     "  --help       print this text\n"
     "  --version    print the program's version\n";
@@ -27,6 +30,7 @@ constexpr const char* kUsage =
 struct Options {
     std::optional<std::string> dataFile;
     bool copied = false;
+    bool landing = false;
     bool dump = false;
     bool help = false;
     bool version = false;
@@ -48,6 +52,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             wordsOnly = true;
         } else if (arg == "--copied") {
             options.copied = true;
+        } else if (arg == "--landing") {
+            options.landing = true;
         } else if (arg == "--dump") {
             options.dump = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -76,13 +82,35 @@ private:
     std::string note_;
 };
 
-void PrintLookup(Tabla& tabla, const std::string& utf8Word, bool copied, std::ostream& out) {
+// Passes the look-up's searches to the table and keeps the key of the one
+// that placed it, so the landing can be judged without repeating the rules.
+class PlacingKeyRecorder : public KeySearch {
+public:
+    explicit PlacingKeyRecorder(Tabla& tabla) : tabla_(tabla) {}
+    bool FindKey(std::string_view key) override {
+        const bool found = tabla_.FindKey(key);
+        if (found) placingKey_ = key;
+        return found;
+    }
+    void FindNearest(std::string_view key) override {
+        tabla_.FindNearest(key);
+        placingKey_ = key;
+    }
+    const std::string& PlacingKey() const { return placingKey_; }
+
+private:
+    Tabla& tabla_;
+    std::string placingKey_;
+};
+
+void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& options, std::ostream& out) {
     std::string word = Utf8ToWindows1252(utf8Word);
-    if (copied) word = LowerAscii(word);
-    NoteHolder note;
-    BuscarPalabra(tabla, word, note);
-    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(tabla.TablaINGLES.AsString()) << '\t'
-        << Windows1252ToUtf8(tabla.TablaESPANOL.AsString()) << '\t' << Windows1252ToUtf8(note.Note()) << '\n';
+    if (options.copied) word = LowerAscii(word);
+    const Landing landing = LookUp(tabla, word);
+    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(landing.headword) << '\t'
+        << Windows1252ToUtf8(landing.translation) << '\t' << Windows1252ToUtf8(landing.note);
+    if (options.landing) out << '\t' << (landing.own ? "own" : "other");
+    out << '\n';
 }
 
 void PrintDump(const Tabla& tabla, std::ostream& out) {
@@ -93,6 +121,15 @@ void PrintDump(const Tabla& tabla, std::ostream& out) {
 }
 
 }  // namespace
+
+Landing LookUp(Tabla& tabla, std::string_view word) {
+    NoteHolder note;
+    PlacingKeyRecorder searches(tabla);
+    BuscarPalabra(searches, word, note);
+    Landing landing{tabla.TablaINGLES.AsString(), tabla.TablaESPANOL.AsString(), note.Note()};
+    landing.own = CompareKeys(landing.headword, searches.PlacingKey()) == 0;
+    return landing;
+}
 
 int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
               std::ostream& out, std::ostream& err) {
@@ -137,9 +174,9 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
         if (options.dump) {
             PrintDump(tabla, out);
         } else if (!options.words.empty()) {
-            for (const auto& word : options.words) PrintLookup(tabla, word, options.copied, out);
+            for (const auto& word : options.words) PrintLookup(tabla, word, options, out);
         } else {
-            for (std::string line; std::getline(in, line);) PrintLookup(tabla, line, options.copied, out);
+            for (std::string line; std::getline(in, line);) PrintLookup(tabla, line, options, out);
         }
     } catch (const std::exception& e) {
         err << e.what() << '\n';

@@ -8,8 +8,22 @@
 #include <vector>
 
 #include "dictionary/DataPacket.h"
+#include "dictionary/Tabla.h"
 
 namespace vocablix {
+
+// Where a look-up of one word (Windows-1252, as given) leaves the table.
+struct Landing {
+    std::string headword;
+    std::string translation;
+    std::string note;
+    // The entry is the word itself or the word less the ending of the rule
+    // that fired, not a neighbour found by a nearest search.
+    bool own = false;
+};
+
+// Looks the word up as the search box does, with BuscarPalabra.
+Landing LookUp(Tabla& tabla, std::string_view word);
 
 // Exit statuses.
 inline constexpr int kLookupOk = 0;

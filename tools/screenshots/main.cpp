@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     main.grab().save(out.filePath(QStringLiteral("main-window.png")));
 
-    fakes.clipboard.text = "Walked,";
+    fakes.clipboard.Put("Walked,");
     main.Timer1Timer();
     QApplication::processEvents();
     tip.grab().save(out.filePath(QStringLiteral("tip.png")));

@@ -1,0 +1,124 @@
+// The most frequent English words, copied one by one: each must land on its
+// own entry (or its stem's) and show a first sense a bilingual reader accepts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "dictionary/EmbeddedDictionary.h"
+#include "dictionary/Windows1252.h"
+#include "tools/lookup/LookupCommand.h"
+
+namespace vocablix {
+namespace {
+
+struct FrequentWord {
+    int line;
+    std::string word;                   // Windows-1252, lower case
+    std::vector<std::string> accepted;  // Windows-1252
+    bool knownMiss = false;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::vector<FrequentWord> ReadFrequentWords() {
+    std::ifstream in(VOCABLIX_FREQUENT_WORDS);
+    std::vector<FrequentWord> words;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const auto fields = Split(line, '\t');
+        if (fields.size() < 2 || fields.size() > 3 || (fields.size() == 3 && fields[2] != "miss")) {
+            ADD_FAILURE() << VOCABLIX_FREQUENT_WORDS << ":" << number << ": not word TAB senses [TAB miss]";
+            continue;
+        }
+        FrequentWord word{number, Utf8ToWindows1252(fields[0]), {}, fields.size() == 3};
+        for (const auto& sense : Split(fields[1], '|')) word.accepted.push_back(Utf8ToWindows1252(sense));
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(" .");
+    return first == std::string_view::npos || last < first ? "" : std::string(text.substr(first, last - first + 1));
+}
+
+// The first sense a reader meets: in the first part of speech, after a form's
+// "pret. de to see:" or the abbreviations ("v.", "adj. &"), up to a comma,
+// without a usage note in brackets that follows it.
+std::string FirstSense(const std::string& translation) {
+    std::string_view group = std::string_view(translation).substr(0, translation.find(';'));
+    if (const auto colon = group.rfind(": "); colon != std::string_view::npos) {
+        group.remove_prefix(colon + 2);
+    } else {
+        for (;;) {
+            const auto space = group.find(' ');
+            if (space == std::string_view::npos) break;
+            const auto word = group.substr(0, space);
+            if (word != "&" && !(word.size() > 1 && word.back() == '.')) break;
+            group.remove_prefix(space + 1);
+        }
+    }
+    std::string sense = Trimmed(group.substr(0, group.find(',')));
+    if (const auto note = sense.find(" ("); note != std::string::npos && sense.back() == ')') sense.resize(note);
+    return sense;
+}
+
+TEST(FrequentWordsFirstSense, ReadsPastFormsAndAbbreviations) {
+    EXPECT_EQ(FirstSense("pret. de to see: ver; v. serrar; s. sierra."), "ver");
+    EXPECT_EQ(FirstSense("adj. & pron. estos, estas."), "estos");
+    EXPECT_EQ(FirstSense("v. aux. (futuro); s. voluntad."), "(futuro)");
+    EXPECT_EQ(FirstSense("s. cuerpo."), "cuerpo");
+    EXPECT_EQ(FirstSense("comprender, entender."), "comprender");
+    EXPECT_EQ(FirstSense("adv. a la izquierda."), "a la izquierda");
+    EXPECT_EQ(FirstSense("v. poder (permiso o posibilidad); s. mayo."), "poder");
+}
+
+class FrequentWords : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tabla = new Tabla;
+        tabla->SetData(EmbeddedDictionary());
+        tabla->Open();
+    }
+    static void TearDownTestSuite() {
+        delete tabla;
+        tabla = nullptr;
+    }
+    static Tabla* tabla;
+};
+Tabla* FrequentWords::tabla = nullptr;
+
+TEST_F(FrequentWords, LandOnTheirOwnEntryWithAnAcceptedFirstSense) {
+    const auto words = ReadFrequentWords();
+    ASSERT_FALSE(words.empty()) << "cannot read " << VOCABLIX_FREQUENT_WORDS;
+    int acceptedCount = 0;
+    for (const auto& word : words) {
+        const Landing landing = LookUp(*tabla, word.word);  // the word as copied: lower case
+        const std::string sense = FirstSense(landing.translation);
+        const bool accepted = std::find(word.accepted.begin(), word.accepted.end(), sense) != word.accepted.end();
+        acceptedCount += accepted;
+        const std::string shown = Windows1252ToUtf8(word.word) + " -> " + Windows1252ToUtf8(landing.headword) + ": " +
+                                  Windows1252ToUtf8(landing.translation) + " (line " + std::to_string(word.line) + ")";
+        EXPECT_TRUE(landing.own) << "falls back to an unrelated entry: " << shown;
+        if (word.knownMiss) {
+            EXPECT_FALSE(accepted) << "now shows an accepted first sense; drop its \"miss\": " << shown;
+        } else {
+            EXPECT_TRUE(accepted) << "first sense \"" << Windows1252ToUtf8(sense) << "\" not accepted: " << shown;
+        }
+    }
+    std::cout << "[ FIGURES  ] " << acceptedCount << " of " << words.size()
+              << " frequent words show an accepted first sense\n";
+}
+
+}  // namespace
+}  // namespace vocablix
