@@ -1,10 +1,14 @@
-// Vocablix: the main program. Start-up order: the application and its title,
-// the main window (the dictionary opens, the tray icon is added, the window
-// stays hidden), its creation handler with the splash, the tip window, then
-// the message loop until the main window closes.
+// Vocablix: the main program. Start-up order: --version answered at once, a
+// check that there is a display, the application and its title, the
+// hand-over to a copy that already runs (this copy then ends), the main
+// window (the tray icon is added, the dictionary opens, the window stays
+// hidden), its creation handler with the splash, the tip window, then the
+// message loop until the main window closes.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "VocablixVersion.h"
@@ -22,13 +26,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     vocablix::PreferX11OnWayland();
+    std::optional<vocablix::GraphicalSession> session(std::in_place);  // until Qt has its own connection
+    if (!session->Missing().empty()) {
+        std::fprintf(stderr, "%s\n", session->Missing().c_str());
+        return 1;
+    }
+    std::optional<vocablix::NoSessionBusLaunch> noBusLaunch(std::in_place);  // until the message loop
+    std::optional<vocablix::FontConfigWarmUp> fontsRead(std::in_place);       // until the window is built
     QApplication application(argc, argv);
+    session.reset();
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
     QApplication::setApplicationVersion(QString::fromLatin1(vocablix::kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 
     vocablix::QtPlatform qtPlatform;
     vocablix::Platform platform = qtPlatform.View();
+    if (!platform.instance.Claim()) return 0;  // the running copy shows its window instead
     std::unique_ptr<vocablix::TVTraduce> VTraduce;
     try {
         VTraduce = std::make_unique<vocablix::TVTraduce>(platform, vocablix::EmbeddedDictionary());
@@ -36,10 +49,12 @@ int main(int argc, char** argv) {
         vocablix::ReportError(e.what());
         return 1;
     }
+    fontsRead.reset();
     QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, &QApplication::quit);
     vocablix::RunReportingErrors([&] { VTraduce->FormCreate(); });
 
     vocablix::TVTip VTip(platform.pointer, platform.screens);
     VTraduce->SetTip(&VTip);
+    noBusLaunch.reset();
     return QApplication::exec();
 }

@@ -1,63 +1,34 @@
 #!/usr/bin/env bash
-# Measures the real program under Xvfb (run after building; takes about four
-# minutes): time from start to the tray icon, latency from xclip to the tip,
-# CPU used while idle with and without text on the clipboard (also with a
-# 10 MB text), and resident memory.
-#   bash bench/running-program.sh [PATH/TO/Vocablix]
+# Measures the real program under Xvfb with a tray host and no window manager
+# (run after building; takes about ten minutes). The probe (bench/probe)
+# starts the program itself and reads X events: launch to splash painted and
+# to tray icon embedded, resident memory and idle CPU, and the latency from a
+# copy (the probe owns the clipboard itself) to the tip on screen. Then the
+# CPU used while idle with a 10 MB text on the clipboard.
+#   bash bench/running-program.sh [PATH/TO/Vocablix [STARTS [COPIES [IDLE_SECONDS]]]]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 VOCABLIX=$(realpath "${1:-build/app/Vocablix}")
+PROBE=$(realpath "${PROBE:-build/bench/vocablix-probe}")
 source tests/e2e/lib.sh
 source bench/lib.sh
 
-ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
-percentile() { sort -n | awk -v p="$1" '{v[NR]=$1} END {i=int((NR-1)*p/100)+1; print v[i]}'; }
+# A desktop's runtime directory is in memory (/run/user/UID); so is this one,
+# so that the lock file's flush to disk does not count.
+RUNTIME=$(mktemp -d /dev/shm/vocablix-bench.XXXXXX) && trap 'rm -rf "$RUNTIME"; cleanup' EXIT
 
+echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 start_x
+XDG_RUNTIME_DIR="$RUNTIME" QT_QPA_PLATFORM=xcb "$PROBE" "$VOCABLIX" "${2:-10}" "${3:-80}" "${4:-20}"
 
-echo "Start to tray icon (5 starts):"
-times=()
-for run in 1 2 3 4 5; do
-  started=$(date +%s%N)
-  start_app
-  wait_for 10 tray_embedded
-  times+=("$(ms_since "$started")")
-  kill "$APP_PID"; wait "$APP_PID" 2>/dev/null
-  sleep 0.5
-done
-echo "  ${times[*]} ms; median $(printf '%s\n' "${times[@]}" | percentile 50) ms"
-
-start_app
+XDG_RUNTIME_DIR="$RUNTIME" QT_QPA_PLATFORM=xcb "$VOCABLIX" >/dev/null 2>&1 &
+APP_PID=$!
 wait_for 10 tray_embedded
 wait_for 10 splash_gone
-sleep 1
-echo "Resident memory after start: $(rss_kib) KiB"
-echo "CPU over 60 s idle, nothing on the clipboard: $(idle_cpu_percent 60) %"
-
-words=(walk house table quick love zoo book friend water light night money world school
-       family city child story music river garden window market letter summer winter
-       mountain island village doctor teacher kitchen bridge forest flower animal
-       morning evening answer question number picture language country weather
-       journey harbour bakery orange lemon onion)
-latencies=()
-for i in "${!words[@]}"; do
-  x=$((300 + (i % 2) * 300))
-  xdotool mousemove "$x" 400
-  sleep 0.3
-  started=$(date +%s%N)
-  copy_text "${words[$i]}"
-  until [[ "$(window_position "$(tip_window)" 2>/dev/null)" == "$x 383" ]]; do
-    [[ $(ms_since "$started") -gt 3000 ]] && break
-  done
-  latencies+=("$(ms_since "$started")")
-done
-echo "Latency from xclip to the tip at the pointer (${#latencies[@]} copies):"
-echo "  median $(printf '%s\n' "${latencies[@]}" | percentile 50) ms, 95th percentile $(printf '%s\n' "${latencies[@]}" | percentile 95) ms"
-
-echo "CPU over 60 s idle, a word on the clipboard: $(idle_cpu_percent 60) %"
 head -c 10485760 /dev/zero | tr '\0' 'a' | fold -w 99 | sed 's/$/ walk/' | head -c 10485760 >"$E2E_WORK/big.txt"
 copy_file "$E2E_WORK/big.txt"
 wait_for 20 tip_shown
 sleep 6
 echo "Resident memory with a 10 MB text handled: $(rss_kib) KiB"
 echo "CPU over 60 s idle, the 10 MB text on the clipboard: $(idle_cpu_percent 60) %"
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -83,6 +83,7 @@ public:
 
 class FakeTrayIcon : public TrayIcon {
 public:
+    bool Available() override { return available; }
     void Show(const QIcon& shownIcon, QMenu* shownMenu) override {
         shown = true;
         icon = shownIcon;
@@ -92,11 +93,21 @@ public:
     void OnDoubleClick(std::function<void()> handler) override { doubleClick = std::move(handler); }
     void Remove() override { shown = false; }
 
+    bool available = true;  // false: the desktop has no notification area
     bool shown = false;
     QIcon icon;
     QMenu* menu = nullptr;
     std::string hint;
     std::function<void()> doubleClick;
+};
+
+class FakeSingleInstance : public SingleInstance {
+public:
+    bool Claim() override { return !anotherCopyRuns; }
+    void OnAnotherStart(std::function<void()> handler) override { anotherStart = std::move(handler); }
+
+    bool anotherCopyRuns = false;
+    std::function<void()> anotherStart;  // what a later start would run
 };
 
 struct FakePlatform {
@@ -105,7 +116,8 @@ struct FakePlatform {
     FakePointer pointer;
     FakeScreens screens;
     FakeTrayIcon tray;
-    Platform View() { return {clipboard, shell, pointer, screens, tray}; }
+    FakeSingleInstance instance;
+    Platform View() { return {clipboard, shell, pointer, screens, tray, instance}; }
 };
 
 }  // namespace vocablix

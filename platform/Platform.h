@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/SingleInstance.h"
 #include "translation/ClipboardError.h"
 
 class QIcon;
@@ -55,6 +56,9 @@ public:
 class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
+    // Whether the desktop has a notification area now. A shown icon goes
+    // into one that appears later by itself.
+    virtual bool Available() = 0;
     virtual void Show(const QIcon& icon, QMenu* menu) = 0;
     // The hint as the program builds it; the tray shows TrayTooltip(hint)
     // (translation/TrayTooltip.h).
@@ -70,6 +74,7 @@ struct Platform {
     Pointer& pointer;
     Screens& screens;
     TrayIcon& tray;
+    SingleInstance& instance;
 };
 
 }  // namespace vocablix

@@ -76,6 +76,8 @@ QtTrayIcon::QtTrayIcon() {
     });
 }
 
+bool QtTrayIcon::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 void QtTrayIcon::Show(const QIcon& icon, QMenu* menu) {
     icon_.setIcon(icon);
     icon_.setContextMenu(menu);

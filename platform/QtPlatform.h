@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/QtSingleInstance.h"
 
 namespace vocablix {
 
@@ -49,6 +50,7 @@ public:
 class QtTrayIcon : public QObject, public TrayIcon {
 public:
     QtTrayIcon();
+    bool Available() override;
     void Show(const QIcon& icon, QMenu* menu) override;
     void SetHint(const std::string& hint) override;
     void OnDoubleClick(std::function<void()> handler) override;
@@ -67,7 +69,8 @@ struct QtPlatform {
     QtPointer pointer;
     QtScreens screens;
     QtTrayIcon tray;
-    Platform View() { return {*clipboard, shell, pointer, screens, tray}; }
+    QtSingleInstance instance;
+    Platform View() { return {*clipboard, shell, pointer, screens, tray, instance}; }
 };
 
 }  // namespace vocablix

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
-                libxcb1-dev libxcb-xfixes0-dev fonts-dejavu-core fonts-liberation2)
+                libxcb1-dev libxcb-xfixes0-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2)
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QThread>
+#include <future>
 
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
@@ -61,10 +62,27 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vocablix.ico")));
     setFont(style::BaseFont());
 
-    Tabla.SetData(storedDictionary);
-    Tabla.Open();
-    BuildClientArea();
+    // The dictionary is read on a second thread while the widgets that do
+    // not show it are built; the grid waits for it. A failure to read it
+    // comes out of get() as an error of this constructor, and then no tray
+    // icon stays behind.
+    std::future<void> tablaOpened = std::async(std::launch::async, [this, storedDictionary] {
+        Tabla.SetData(storedDictionary);
+        Tabla.Open();
+    });
+    // The tray icon needs only the icon and its menu, so it goes first and
+    // reaches the tray while the rest is built.
     BuildMenus();
+    platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
+    platform_.tray.Show(windowIcon(), PopupMenu1);
+    BuildClientArea();
+    try {
+        tablaOpened.get();
+    } catch (...) {
+        platform_.tray.Remove();
+        throw;
+    }
+    AddGrid();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(278, 176);
     // Laid out now, not at the first show, so the grid's rows (the table's
@@ -77,8 +95,10 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     Timer1->start();
     platform_.clipboard.OnChange([this] { QueueEarlyTick(); });
 
-    platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
-    platform_.tray.Show(windowIcon(), PopupMenu1);
+    // Without a notification area the window is the only way in, so it shows
+    // when the message loop starts; the icon joins a tray that appears later.
+    if (!platform_.tray.Available()) QTimer::singleShot(0, this, ReportingErrors([this] { TraerAlFrente(); }));
+    platform_.instance.OnAnotherStart(ReportingErrors([this] { TraerAlFrente(); }));
 }
 
 TVTraduce::~TVTraduce() {
@@ -117,6 +137,9 @@ void TVTraduce::BuildClientArea() {
     // The grid's frame, in the grid's colour: the grid holds only whole rows,
     // and the few pixels below them look like the grid's empty part.
     Panel2 = Named(new BevelPanel(client, style::InfoBackground(), Bevel::Lowered, Bevel::Raised), "Panel2");
+}
+
+void TVTraduce::AddGrid() {
     DBGrid1 = Named(new DictionaryGrid(Tabla, Panel2), "DBGrid1");
     setTabOrder(Edit1, DBGrid1);
 }

@@ -72,7 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildClientArea();
+    void BuildClientArea();  // all but the grid
+    void AddGrid();          // once the table is open
     void BuildMenus();
     void LayOutClientArea(QSize client);
     void BuscarPalabra(const std::string& palabra);

@@ -148,6 +148,47 @@ end_app_by close_button
 check "the close button ends the program with status 0" test "$APP_STATUS" = 0
 stop_all
 
+echo "== a second start hands over to the running copy, also during the splash"
+start_x
+start_app
+wait_for 5 tray_embedded
+wait_for 5 splash_shown
+start_second_copy
+check "a second start during the splash ends with status 0" test "$SECOND_STATUS" = 0
+check "the second start printed nothing" test ! -s "$E2E_WORK/second.log"
+check "the running copy shows its main window after the splash" wait_for 10 main_shown
+check "there is one tray icon" test "$(tray_icons | wc -l)" = 1
+start_second_copy
+sleep 0.5
+check "a second start while the window is shown leaves it shown" main_shown
+check "... and ends with status 0" test "$SECOND_STATUS" = 0
+check "the running copy still runs" kill -0 "$APP_PID"
+stop_all
+
+echo "== no tray host: the main window shows, and the icon joins a tray that appears later"
+start_x no-tray
+start_app
+check "without a tray the main window shows after the splash" wait_for 10 main_shown
+start_tray
+check "a tray that appears later gets the icon" wait_for 5 tray_embedded
+stop_all
+
+echo "== no display: one line and status 1"
+no_server=4711
+while [[ -e /tmp/.X11-unix/X$no_server ]]; do no_server=$((no_server + 1)); done
+for display in "" ":$no_server"; do
+  if [[ -z "$display" ]]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$VOCABLIX" >"$E2E_WORK/nodisplay.log" 2>&1
+  else
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$VOCABLIX" >"$E2E_WORK/nodisplay.log" 2>&1
+  fi
+  status=$?
+  check "with DISPLAY='$display' the program ends with status 1" test "$status" = 1
+  check "... and says in one line that a graphical session is needed" \
+    grep -qx 'Vocablix necesita una sesión gráfica: .*' "$E2E_WORK/nodisplay.log"
+  check "... and only that line" test "$(wc -l <"$E2E_WORK/nodisplay.log")" = 1
+done
+
 if [[ $E2E_FAILURES -ne 0 ]]; then
   echo "$E2E_FAILURES end-to-end checks failed"
   exit 1

@@ -51,17 +51,21 @@ wait_for() {  # wait_for SECONDS COMMAND...
   done
 }
 
-start_x() {  # start_x [with-wm]: Xvfb, a tray host, and openbox when asked
+start_x() {  # start_x [with-wm] [no-tray]: Xvfb, openbox when asked, and a tray host unless told not to
   : >"$E2E_WORK/display"
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -1 "$E2E_WORK/display")"
-  if [[ "${1:-}" == with-wm ]]; then
+  if [[ " $* " == *" with-wm "* ]]; then
     openbox >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     sleep 0.5
   fi
+  [[ " $* " == *" no-tray "* ]] || start_tray
+}
+
+start_tray() {
   trayer --edge bottom --align right --widthtype pixel --width 100 --height 32 >"$E2E_WORK/trayer.log" 2>&1 &
   E2E_PIDS+=($!)
   sleep 0.5
@@ -80,6 +84,23 @@ copy_file() {
 start_app() {
   XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$VOCABLIX" >"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+  # Stopped with the rest: a copy left running would take the next start's
+  # hand-over when the next display gets the same number.
+  E2E_PIDS+=($APP_PID)
+}
+
+# Starts the program again beside the running copy and sets SECOND_STATUS
+# to its exit status, or "running" if it has not ended within 10 s.
+start_second_copy() {
+  XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$VOCABLIX" >"$E2E_WORK/second.log" 2>&1 &
+  local pid=$!
+  E2E_PIDS+=($pid)
+  if wait_for 10 bash -c "! kill -0 $pid 2>/dev/null"; then
+    wait "$pid"
+    SECOND_STATUS=$?
+  else
+    SECOND_STATUS=running
+  fi
 }
 
 # Ids of the program's mapped windows whose size is WIDTHxHEIGHT (either may be *).
@@ -105,10 +126,11 @@ window_position() {  # window_position ID -> "X Y"; nothing for no ID
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
-# The tray icon: the program's small window inside the tray host.
-tray_icon() { app_windows '*' '*' | while read -r id; do
+# The tray icons: the program's small windows inside the tray host.
+tray_icons() { app_windows '*' '*' | while read -r id; do
   local size; size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
-  [[ ${size%x*} -le 40 && ${size#*x} -le 40 ]] && echo "$id"; done | head -1; }
+  [[ ${size%x*} -le 40 && ${size#*x} -le 40 ]] && echo "$id"; done; }
+tray_icon() { tray_icons | head -1; }
 tray_embedded() { [[ -n "$(tray_icon)" ]]; }
 
 click_tray() {  # click_tray BUTTON REPEAT

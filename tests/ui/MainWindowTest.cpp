@@ -27,6 +27,7 @@ QStringList Captions(const QList<QAction*>& actions) {
 }
 
 TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
+    QCoreApplication::processEvents();  // the message loop has started
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Vocablix 1.0");
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -331,6 +332,36 @@ TEST_F(MainWindowTest, PanelsDrawTheirTwoLayerBevels) {
     EXPECT_LE(grid.height(), 91);
 }
 
+TEST_F(MainWindowTest, WithoutANotificationAreaTheWindowShowsOnceTheLoopRunsAndClosingItEnds) {
+    fakes.tray.available = false;
+    auto alone = std::make_unique<TVTraduce>(platform, FixtureStoredValue());
+    EXPECT_FALSE(alone->isVisible());  // not before the splash
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alone->isVisible());
+    EXPECT_TRUE(alone->findChild<QAction*>("Mostrar1")->isChecked());
+    EXPECT_TRUE(fakes.tray.shown);  // the icon waits for a tray to appear
+
+    QSignalSpy closed(alone.get(), &TVTraduce::Closed);
+    alone->close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(MainWindowTest, ALaterStartShowsTheWindowInFrontAndNeverHidesIt) {
+    ASSERT_TRUE(fakes.instance.anotherStart);
+    fakes.instance.anotherStart();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
+    fakes.instance.anotherStart();  // unlike the toggle, a second start keeps it shown
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Action("Mostrar1")->isChecked());
+
+    window->showMinimized();
+    fakes.instance.anotherStart();
+    EXPECT_FALSE(window->isMinimized());
+    window->Mostrar1Click();  // the toggle still hides it
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(MainWindowTest, SiempreVisibleTogglesAlwaysOnTopKeepingTheWindowShown) {
     window->show();
     Action("Siemprevisible1")->trigger();
@@ -364,6 +395,19 @@ TEST_F(MainWindowTest, ClosingBySalirOrTheCloseButtonEndsTheProgram) {
     window->show();
     window->close();
     EXPECT_EQ(closed.count(), 2);
+}
+
+TEST_F(MainWindowTest, ADictionaryThatCannotBeReadIsAnErrorOfTheWindowAndLeavesNoTrayIcon) {
+    FakePlatform other;
+    Platform otherPlatform = other.View();
+    const std::vector<std::uint8_t> damaged{1, 2, 3, 4};
+    try {
+        TVTraduce broken(otherPlatform, damaged);
+        ADD_FAILURE() << "a damaged dictionary was opened";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Tabla: ", 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(other.tray.shown);
 }
 
 TEST_F(MainWindowTest, RemovesTheTrayIconWhenDestroyed) {

@@ -44,7 +44,8 @@ protected:
     }
     static void Set(const char* name, const char* value) { value ? qputenv(name, value) : qunsetenv(name); }
 
-    static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
+    static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM",
+                                             "DBUS_SESSION_BUS_ADDRESS"};
     struct Saved {
         const char* name;
         QByteArray value;
@@ -87,6 +88,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferX11OnWaylandTest,
                                          SessionCase{"wayland", "wayland-0", ":0", "wayland", "wayland"},
                                          SessionCase{"wayland", "wayland-0", nullptr, nullptr, nullptr},
                                          SessionCase{"x11", nullptr, ":0", nullptr, nullptr}));
+
+TEST_F(SessionTest, NoSessionBusIsLaunchedDuringStartUpAndTheEnvironmentIsRestoredAfter) {
+    Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    {
+        NoSessionBusLaunch noLaunch;
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+
+    Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    {
+        NoSessionBusLaunch noLaunch;
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+    }
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+}
+
+struct DisplayCase {
+    const char* chosenPlatform;
+    const char* display;
+    const char* waylandDisplay;
+    const char* expectedWords;  // nullptr: the program may start
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << (c.chosenPlatform ? c.chosenPlatform : "-") << "/" << (c.display ? c.display : "-") << "/"
+        << (c.waylandDisplay ? c.waylandDisplay : "-");
+}
+
+class GraphicalSessionTest : public SessionTest, public testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(GraphicalSessionTest, SaysSoInOneLineOnlyWhenX11HasNoDisplayToReach) {
+    const DisplayCase& c = GetParam();
+    Set("QT_QPA_PLATFORM", c.chosenPlatform);
+    Set("DISPLAY", c.display);
+    Set("WAYLAND_DISPLAY", c.waylandDisplay);
+    const GraphicalSession session;
+    const std::string& message = session.Missing();
+    if (c.expectedWords) {
+        EXPECT_NE(message.find(c.expectedWords), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    } else {
+        EXPECT_EQ(message, "");
+    }
+}
+
+// No X server listens on display 4711.
+INSTANTIATE_TEST_SUITE_P(Cases, GraphicalSessionTest,
+                         testing::Values(DisplayCase{nullptr, nullptr, nullptr, "DISPLAY"},
+                                         DisplayCase{"xcb", nullptr, "wayland-0", "DISPLAY"},
+                                         DisplayCase{nullptr, ":4711", nullptr, "\":4711\""},
+                                         DisplayCase{"xcb", ":4711", nullptr, "\":4711\""},
+                                         DisplayCase{nullptr, nullptr, "wayland-0", nullptr},
+                                         DisplayCase{"offscreen", nullptr, nullptr, nullptr},
+                                         DisplayCase{"wayland", ":4711", nullptr, nullptr}));
 
 }  // namespace
 }  // namespace vocablix

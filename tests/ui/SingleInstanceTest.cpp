@@ -1,0 +1,120 @@
+// The real lock file and local socket, with two or three "copies" of the
+// program in this one test process, told apart by their keys.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/QtSingleInstance.h"
+
+#if defined(Q_OS_UNIX)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace vocablix {
+namespace {
+
+struct KeyCase {
+    const char* userA;
+    const char* displayA;
+    const char* userB;
+    const char* displayB;
+    bool same;
+};
+
+TEST(InstanceKey, IsOnePerUserAndDisplayAndSafeAsAFileName) {
+    const KeyCase cases[] = {
+        {"1000", ":0", "1000", ":0", true},
+        {"1000", ":0", "1000", ":0.0", true},  // the screen number names no other display
+        {"1000", "localhost:10.0", "1000", "localhost:10", true},
+        {"1000", ":0", "1000", ":1", false},
+        {"1000", ":0", "1001", ":0", false},
+        {"1000", "wayland-0", "1000", "wayland-1", false},
+        {"a.b", ":0", "a_b", ":0", false},  // escaping keeps names apart
+    };
+    for (const KeyCase& c : cases) {
+        const QString a = InstanceKey(c.userA, c.displayA);
+        const QString b = InstanceKey(c.userB, c.displayB);
+        EXPECT_EQ(a == b, c.same) << qPrintable(a) << " " << qPrintable(b);
+        for (const QString& key : {a, b}) {
+            for (const QChar ch : key) EXPECT_TRUE(ch.isLetterOrNumber() || ch == '-' || ch == '_') << qPrintable(key);
+        }
+    }
+    EXPECT_EQ(InstanceKey("Jos\u00e9 P", "/run/x:1"), "vocablix-Jos_c3_a9_20P-_2frun_2fx_3a1");
+}
+
+class SingleInstanceTest : public testing::Test {
+protected:
+    // Pipe names are machine-wide on Windows, so each test process has its own.
+    static QString Key(const char* name) {
+        return QStringLiteral("test%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningCopyAndEachKeyHasItsOwn) {
+    ASSERT_TRUE(dir.isValid());
+    QtSingleInstance first(dir.path(), Key("user-display"));
+    int shown = 0;
+    first.OnAnotherStart([&] { ++shown; });
+    ASSERT_TRUE(first.Claim());
+
+    {
+        QtSingleInstance second(dir.path(), Key("user-display"));
+        EXPECT_FALSE(second.Claim());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
+
+    QtSingleInstance otherDisplay(dir.path(), Key("user-otherdisplay"));
+    EXPECT_TRUE(otherDisplay.Claim());
+    QTest::qWait(50);
+    EXPECT_EQ(shown, 1);  // not asked by a copy on another display
+}
+
+TEST_F(SingleInstanceTest, TheKeyIsFreeAgainWhenTheRunningCopyEnds) {
+    ASSERT_TRUE(dir.isValid());
+    {
+        QtSingleInstance first(dir.path(), Key("k"));
+        ASSERT_TRUE(first.Claim());
+    }
+    QtSingleInstance next(dir.path(), Key("k"));
+    EXPECT_TRUE(next.Claim());
+}
+
+#if defined(Q_OS_UNIX)
+TEST_F(SingleInstanceTest, TheLockAndSocketOfACrashedCopyAreTakenOver) {
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = QDir(dir.path()).filePath(Key("k") + ".lock");
+    const QString socketPath = QDir(dir.path()).filePath(Key("k") + ".socket");
+    // A child takes the lock and listens, then dies without cleaning up.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        QLocalServer server;
+        const bool ok = lock.tryLock(0) && server.listen(socketPath);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(lockPath));
+    ASSERT_TRUE(QFileInfo::exists(socketPath));
+
+    QtSingleInstance restarted(dir.path(), Key("k"));
+    int shown = 0;
+    restarted.OnAnotherStart([&] { ++shown; });
+    ASSERT_TRUE(restarted.Claim());
+    QtSingleInstance later(dir.path(), Key("k"));
+    EXPECT_FALSE(later.Claim());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
+}
+#endif
+
+}  // namespace
+}  // namespace vocablix
