@@ -1,29 +1,23 @@
 #pragma once
 // The dictionary's stored form: a self-describing data packet with field
 // descriptors, table properties and records, preceded in the stored value by
-// its 32-bit length. ReadDataPacket parses it in one forward pass.
+// its 32-bit length. PacketReader checks a packet in one forward pass and
+// gives its records as views into the packet bytes, copying nothing.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "dictionary/DictionaryFormat.h"
 
 namespace vocablix {
 
 using Bytes = std::span<const std::uint8_t>;
-
-// Type word bits.
-inline constexpr std::uint16_t kBaseTypeMask = 0x003F;
-inline constexpr std::uint16_t kVaryingBit = 0x0040;
-inline constexpr std::uint16_t kArrayBit = 0x0080;
-
-// Base type codes this reader takes.
-inline constexpr std::uint16_t kTypeInteger = 1;
-inline constexpr std::uint16_t kTypeInteger2 = 2;
-inline constexpr std::uint16_t kTypeText = 9;
-
-inline constexpr std::uint8_t kSignature[4] = {0x96, 0x19, 0xE0, 0xBD};
 
 struct PacketProperty {
     std::string name;
@@ -43,6 +37,14 @@ struct PacketField {
     const PacketProperty* FindProperty(std::string_view propertyName) const;
 };
 
+// What stands before the records: the field descriptors and the table properties.
+struct PacketDescriptors {
+    std::vector<PacketField> fields;
+    std::vector<PacketProperty> properties;
+
+    const PacketProperty* FindProperty(std::string_view propertyName) const;
+};
+
 // A blank value (nullopt) is distinct from an empty one.
 using PacketValue = std::optional<std::string>;
 
@@ -51,12 +53,37 @@ struct PacketRecord {
     std::vector<PacketValue> values;  // one per field
 };
 
-struct DataPacket {
-    std::vector<PacketField> fields;
-    std::vector<PacketProperty> properties;
+// A whole packet with its own copy of every value: what the writer lays out.
+struct DataPacket : PacketDescriptors {
     std::vector<PacketRecord> records;
+};
 
-    const PacketProperty* FindProperty(std::string_view propertyName) const;
+// One record as views into the packet bytes.
+struct PacketRecordView {
+    std::uint8_t status = 0;
+    // One per field, in field order; a blank value is nullopt.
+    std::array<std::optional<std::string_view>, kMaxFields> values;
+};
+
+// Reads a packet in one forward pass. The constructor reads and checks
+// everything before the records; ReadRecords then reads and checks the
+// records, handing each one to `visit` as views into the packet bytes, and
+// checks that the last record ends at the packet's last byte. Both throw
+// TablaError for a packet they cannot take; ReadRecords may do so after
+// handing over the records before the fault. The bytes must outlive the
+// reader and every view taken from it.
+class PacketReader {
+public:
+    explicit PacketReader(Bytes packet);
+
+    const PacketDescriptors& Descriptors() const { return descriptors_; }
+    std::size_t RecordCount() const { return recordCount_; }
+    void ReadRecords(const std::function<void(const PacketRecordView&)>& visit) const;
+
+private:
+    PacketDescriptors descriptors_;
+    Bytes records_;  // from the first record to the packet's last byte
+    std::size_t recordCount_ = 0;
 };
 
 // The packet inside a stored value, or nothing when its length is below 1.
@@ -64,7 +91,8 @@ struct DataPacket {
 // refused with a TablaError.
 std::optional<Bytes> ReadStoredData(Bytes storedValue);
 
-// Parses a whole packet or throws TablaError; never reads past its last byte.
+// Parses a whole packet into its own copy or throws TablaError, as
+// PacketReader does.
 DataPacket ReadDataPacket(Bytes packet);
 
 // One dictionary entry as the writer takes it. A translation of nullopt is
@@ -79,7 +107,7 @@ struct PacketEntry {
 DataPacket DictionaryPacket(const std::vector<PacketEntry>& entries);
 
 // Lays out any packet the reader takes. Throws std::invalid_argument for a
-// value that does not fit its length prefix or more than four fields.
+// value that does not fit its length prefix or more than kMaxFields fields.
 std::vector<std::uint8_t> WriteDataPacket(const DataPacket& packet);
 
 // The stored value: the packet's 32-bit length, then the packet.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "dictionary/DataPacket.h"
 #include "dictionary/TablaError.h"
@@ -11,6 +12,11 @@ namespace {
     throw TablaError("Invalid data packet: " + why);
 }
 
+// Kept out of line, so that the checks on the hot path stay small.
+[[noreturn]] void RefuseCutShort(const char* what, std::size_t position) {
+    Refuse(std::string("cut short in ") + what + " at byte " + std::to_string(position));
+}
+
 // A bounds-checked forward reader over the packet bytes.
 class Cursor {
 public:
@@ -20,9 +26,7 @@ public:
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
     Bytes Take(std::size_t count, const char* what) {
-        if (count > Remaining()) {
-            Refuse(std::string("cut short in ") + what + " at byte " + std::to_string(pos_));
-        }
+        if (count > Remaining()) [[unlikely]] RefuseCutShort(what, pos_);
         Bytes taken = bytes_.subspan(pos_, count);
         pos_ += count;
         return taken;
@@ -35,13 +39,13 @@ public:
         return value;
     }
 
-    std::uint8_t U8(const char* what) { return static_cast<std::uint8_t>(Unsigned(1, what)); }
+    std::uint8_t U8(const char* what) { return Take(1, what)[0]; }
     std::uint16_t U16(const char* what) { return static_cast<std::uint16_t>(Unsigned(2, what)); }
     std::uint32_t U32(const char* what) { return static_cast<std::uint32_t>(Unsigned(4, what)); }
 
-    std::string Text(std::size_t length, const char* what) {
+    std::string_view Text(std::size_t length, const char* what) {
         Bytes raw = Take(length, what);
-        return std::string(raw.begin(), raw.end());
+        return {reinterpret_cast<const char*>(raw.data()), raw.size()};
     }
 
     void SeekForward(std::size_t position, const char* what) {
@@ -91,7 +95,7 @@ PacketProperty ReadProperty(Cursor& in) {
         if (!IsIntegerWidth(property.size)) Refuse("length prefix of property " + property.name);
         const std::uint64_t length = in.Unsigned(property.size, "a property length");
         if (length > in.Remaining()) Refuse("value of property " + property.name + " runs past the end");
-        std::string text = in.Text(static_cast<std::size_t>(length), "a property value");
+        std::string text(in.Text(static_cast<std::size_t>(length), "a property value"));
         if (isText && !text.empty()) text.pop_back();  // the terminating zero
         property.value = std::move(text);
     } else {
@@ -119,49 +123,48 @@ PacketField ReadField(Cursor& in) {
     return field;
 }
 
-PacketValue ReadValue(Cursor& in, const PacketField& field) {
+std::string_view ReadValue(Cursor& in, const PacketField& field) {
     if (field.type & kVaryingBit) {
-        const std::uint64_t length = in.Unsigned(field.size, "a value length");
+        // Every value of the dictionary has a one-byte length: read it directly.
+        const std::uint64_t length = field.size == 1 ? in.U8("a value length") : in.Unsigned(field.size, "a value length");
         if (length > in.Remaining()) Refuse("value of field " + field.name + " runs past the end");
         return in.Text(static_cast<std::size_t>(length), "a value");
     }
     return in.Text(field.size, "a value");
 }
 
-// Two status bits per field fit one byte for up to four fields.
-constexpr std::size_t kMaxFields = 4;
-
-PacketRecord ReadRecord(Cursor& in, const std::vector<PacketField>& fields) {
-    PacketRecord record;
+// Reads the next record into `record`, which is reused from one record to the
+// next: clearing it every time would cost more than reading the record.
+void ReadRecord(Cursor& in, const std::vector<PacketField>& fields, PacketRecordView& record) {
+    const std::size_t fieldCount = fields.size();
     record.status = in.U8("a record status");
     if (record.status != 0) Refuse("record status " + std::to_string(record.status));
-    const std::uint8_t fieldStatus = in.U8("a field status");
-    if (fieldStatus >> (2 * fields.size()) != 0) Refuse("field status bits beyond the last field");
-    record.values.reserve(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    const unsigned fieldStatus = in.U8("a field status");
+    if (fieldStatus >> (2 * fieldCount) != 0) Refuse("field status bits beyond the last field");
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         switch ((fieldStatus >> (2 * i)) & 3) {
-            case 0: record.values.push_back(ReadValue(in, fields[i])); break;
-            case 1: record.values.emplace_back(std::nullopt); break;
+            case 0: record.values[i] = ReadValue(in, fields[i]); break;
+            case 1: record.values[i].reset(); break;  // blank: no bytes follow
             default: Refuse("field status " + std::to_string((fieldStatus >> (2 * i)) & 3));
         }
     }
-    return record;
+}
+
+const PacketProperty* FindIn(const std::vector<PacketProperty>& properties, std::string_view name) {
+    for (const auto& p : properties) {
+        if (p.name == name) return &p;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 const PacketProperty* PacketField::FindProperty(std::string_view propertyName) const {
-    for (const auto& p : properties) {
-        if (p.name == propertyName) return &p;
-    }
-    return nullptr;
+    return FindIn(properties, propertyName);
 }
 
-const PacketProperty* DataPacket::FindProperty(std::string_view propertyName) const {
-    for (const auto& p : properties) {
-        if (p.name == propertyName) return &p;
-    }
-    return nullptr;
+const PacketProperty* PacketDescriptors::FindProperty(std::string_view propertyName) const {
+    return FindIn(properties, propertyName);
 }
 
 std::optional<Bytes> ReadStoredData(Bytes storedValue) {
@@ -175,7 +178,7 @@ std::optional<Bytes> ReadStoredData(Bytes storedValue) {
     return storedValue.subspan(4);
 }
 
-DataPacket ReadDataPacket(Bytes packet) {
+PacketReader::PacketReader(Bytes packet) {
     Cursor in(packet);
     Bytes signature = in.Take(4, "the signature");
     if (!std::equal(signature.begin(), signature.end(), std::begin(kSignature))) Refuse("unknown signature");
@@ -185,22 +188,43 @@ DataPacket ReadDataPacket(Bytes packet) {
     const std::uint32_t recordCount = in.U32("the record count");
     in.U32("the header");
     const std::uint16_t firstRecord = in.U16("the record offset");
-    if (headerLength < 24) Refuse("header length " + std::to_string(headerLength));
+    if (headerLength < kHeaderLength) Refuse("header length " + std::to_string(headerLength));
     if (fieldCount > kMaxFields) Refuse(std::to_string(fieldCount) + " fields");
     in.SeekForward(headerLength, "the header length");
 
-    DataPacket result;
-    for (std::uint16_t i = 0; i < fieldCount; ++i) result.fields.push_back(ReadField(in));
-    result.properties = ReadProperties(in, in.U16("the table property count"));
+    for (std::uint16_t i = 0; i < fieldCount; ++i) descriptors_.fields.push_back(ReadField(in));
+    descriptors_.properties = ReadProperties(in, in.U16("the table property count"));
     if (in.Position() != firstRecord) {
         Refuse("records begin at byte " + std::to_string(in.Position()) + ", not at " + std::to_string(firstRecord));
     }
 
     // Every record takes at least two bytes, which bounds a forged count.
     if (recordCount > in.Remaining() / 2) Refuse("record count runs past the end");
-    result.records.reserve(recordCount);
-    for (std::uint32_t i = 0; i < recordCount; ++i) result.records.push_back(ReadRecord(in, result.fields));
+    records_ = packet.subspan(in.Position());
+    recordCount_ = recordCount;
+}
+
+void PacketReader::ReadRecords(const std::function<void(const PacketRecordView&)>& visit) const {
+    Cursor in(records_);
+    PacketRecordView record;
+    for (std::size_t i = 0; i < recordCount_; ++i) {
+        ReadRecord(in, descriptors_.fields, record);
+        visit(record);
+    }
     if (in.Remaining() != 0) Refuse(std::to_string(in.Remaining()) + " bytes left after the last record");
+}
+
+DataPacket ReadDataPacket(Bytes packet) {
+    const PacketReader reader(packet);
+    DataPacket result;
+    static_cast<PacketDescriptors&>(result) = reader.Descriptors();
+    result.records.reserve(reader.RecordCount());
+    const std::size_t fieldCount = result.fields.size();
+    reader.ReadRecords([&](const PacketRecordView& view) {
+        PacketRecord& record = result.records.emplace_back();
+        record.status = view.status;
+        for (std::size_t i = 0; i < fieldCount; ++i) record.values.emplace_back(view.values[i]);
+    });
     return result;
 }
 

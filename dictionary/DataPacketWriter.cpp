@@ -52,24 +52,25 @@ void WriteProperties(ByteWriter& out, const std::vector<PacketProperty>& propert
     for (const auto& property : properties) WriteProperty(out, property);
 }
 
-PacketProperty Width(std::int64_t width) { return {"WIDTH", 2, 0x0002, width}; }
+PacketProperty Width(std::int64_t width) { return {std::string(kWidthName), 2, kWidthType, width}; }
 
-PacketField TextField(std::string name, std::int64_t width) {
-    return {std::move(name), 1, kTypeText | kVaryingBit, 0, {Width(width)}};
+// Text with a one-byte length in front of each value.
+PacketField TextField(std::string_view name, std::int64_t width) {
+    return {std::string(name), 1, kTextType, 0, {Width(width)}};
 }
 
 }  // namespace
 
 DataPacket DictionaryPacket(const std::vector<PacketEntry>& entries) {
     DataPacket packet;
-    packet.fields = {TextField("INGLES", 20), TextField("ESPANOL", 80)};
+    packet.fields = {TextField(kInglesName, kInglesWidth), TextField(kEspanolName, kEspanolWidth)};
     packet.properties = {
-        {"UPDATEMODE", 4, 0x8001, std::int64_t{0}},
-        {"DEFAULT_ORDER", 2, 0x0082, std::vector<std::int64_t>{0x4001}},
-        {"SERVER_COL", 2, 0x0049, std::string("ACCGEN")},
-        {"LCID", 4, 0x0001, std::int64_t{0x040C}},
-        {"QUOTE_CHAR", 2, 0x8049, std::string("`")},
-        {"TABLE_NAME", 2, 0x8049, std::string("INGESP")},
+        {"UPDATEMODE", 4, kUpdateModeType, std::int64_t{0}},
+        {std::string(kDefaultOrderName), 2, kDefaultOrderType, std::vector<std::int64_t>{kOrderFlag | 1}},  // INGLES
+        {"SERVER_COL", 2, kTextType, std::string("ACCGEN")},
+        {"LCID", 4, kLcidType, std::int64_t{0x040C}},
+        {"QUOTE_CHAR", 2, kTableTextType, std::string("`")},
+        {"TABLE_NAME", 2, kTableTextType, std::string("INGESP")},
     };
     packet.records.reserve(entries.size());
     for (const auto& entry : entries) packet.records.push_back({0, {entry.ingles, entry.espanol}});
@@ -77,14 +78,14 @@ DataPacket DictionaryPacket(const std::vector<PacketEntry>& entries) {
 }
 
 std::vector<std::uint8_t> WriteDataPacket(const DataPacket& packet) {
-    if (packet.fields.size() > 4) throw std::invalid_argument("more than four fields");
+    if (packet.fields.size() > kMaxFields) throw std::invalid_argument("more than four fields");
     ByteWriter out;
-    out.Raw(std::string_view(reinterpret_cast<const char*>(kSignature), 4));
-    out.Unsigned(1, 4);
-    out.Unsigned(24, 4);
+    out.Raw(std::string_view(reinterpret_cast<const char*>(kSignature), sizeof kSignature));
+    out.Unsigned(kHeaderFixedValue1, 4);
+    out.Unsigned(kHeaderLength, 4);
     out.Unsigned(packet.fields.size(), 2);
     out.Unsigned(packet.records.size(), 4);
-    out.Unsigned(3, 4);
+    out.Unsigned(kHeaderFixedValue3, 4);
     const std::size_t firstRecordAt = out.Size();
     out.Unsigned(0, 2);  // patched below, once the descriptors are laid out
 

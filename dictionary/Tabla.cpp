@@ -9,8 +9,6 @@
 namespace vocablix {
 namespace {
 
-const std::string kEmpty;
-
 // The name of a packet field's kind, as the type-mismatch error states it.
 std::string KindName(const PacketField& field) {
     switch (field.type & kBaseTypeMask) {
@@ -23,63 +21,90 @@ std::string KindName(const PacketField& field) {
     }
 }
 
-// Finds the packet field that a table field binds to, checking kind and width.
-std::size_t BindField(const DataPacket& packet, const StringField& field) {
+// The index of the first packet field with the field's name, if any.
+std::optional<std::size_t> FieldIndex(const PacketDescriptors& packet, const StringField& field) {
     for (std::size_t i = 0; i < packet.fields.size(); ++i) {
-        const PacketField& candidate = packet.fields[i];
-        if (candidate.name != field.FieldName) continue;
-        if ((candidate.type & kBaseTypeMask) != kTypeText || !(candidate.type & kVaryingBit)) {
-            throw TablaError("Type mismatch for field '" + field.FieldName + "', expecting: String actual: " +
-                             KindName(candidate));
-        }
-        const PacketProperty* width = candidate.FindProperty("WIDTH");
-        const auto* widthValue = width ? std::get_if<std::int64_t>(&width->value) : nullptr;
-        const std::int64_t actual = widthValue ? *widthValue : 0;
-        if (actual != field.Size) {
-            throw TablaError("Size mismatch for field '" + field.FieldName + "', expecting: " +
-                             std::to_string(field.Size) + " actual: " + std::to_string(actual));
-        }
-        return i;
+        if (packet.fields[i].name == field.FieldName) return i;
     }
-    throw TablaError("Field '" + field.FieldName + "' not found");
+    return std::nullopt;
+}
+
+// Finds the packet field that a table field binds to, checking kind and width.
+std::size_t BindField(const PacketDescriptors& packet, const StringField& field) {
+    const std::optional<std::size_t> index = FieldIndex(packet, field);
+    if (!index) throw TablaError("Field '" + field.FieldName + "' not found");
+    const PacketField& bound = packet.fields[*index];
+    if ((bound.type & kBaseTypeMask) != kTypeText || !(bound.type & kVaryingBit)) {
+        throw TablaError("Type mismatch for field '" + field.FieldName + "', expecting: String actual: " +
+                         KindName(bound));
+    }
+    const PacketProperty* width = bound.FindProperty(kWidthName);
+    const auto* widthValue = width ? std::get_if<std::int64_t>(&width->value) : nullptr;
+    const std::int64_t actual = widthValue ? *widthValue : 0;
+    if (actual != field.Size) {
+        throw TablaError("Size mismatch for field '" + field.FieldName + "', expecting: " + std::to_string(field.Size) +
+                         " actual: " + std::to_string(actual));
+    }
+    return *index;
 }
 
 // True when the packet names a key order (DEFAULT_ORDER); it must be the
 // headword field, ascending, the one order this table knows.
-bool ReadKeyOrder(const DataPacket& packet, std::size_t keyField) {
-    const PacketProperty* order = packet.FindProperty("DEFAULT_ORDER");
+bool ReadKeyOrder(const PacketDescriptors& packet, std::size_t keyField) {
+    const PacketProperty* order = packet.FindProperty(kDefaultOrderName);
     if (!order) return false;
     const auto* elements = std::get_if<std::vector<std::int64_t>>(&order->value);
-    if (!elements || elements->size() != 1 || ((*elements)[0] & 0x3FFF) != static_cast<std::int64_t>(keyField + 1)) {
+    if (!elements || elements->size() != 1 || ((*elements)[0] & kOrderFieldMask) != static_cast<std::int64_t>(keyField + 1)) {
         throw TablaError("Invalid data packet: unsupported DEFAULT_ORDER");
     }
     return true;
 }
 
-std::string TakeValue(PacketValue& value, const StringField& field, std::size_t recordNumber) {
-    if (!value) return {};
-    if (value->size() > static_cast<std::size_t>(field.Size)) {
-        throw TablaError("Invalid data packet: value of field '" + field.FieldName + "' in record " +
-                         std::to_string(recordNumber) + " is longer than " + std::to_string(field.Size) +
-                         " characters");
+[[noreturn]] void RefuseLongValue(const StringField& field, std::size_t recordNumber) {
+    throw TablaError("Invalid data packet: value of field '" + field.FieldName + "' in record " +
+                     std::to_string(recordNumber) + " is longer than " + std::to_string(field.Size) + " characters");
+}
+
+// A record's value of one field; a blank value, or no such field, reads as empty.
+std::string_view ValueOf(const PacketRecordView& record, std::optional<std::size_t> field) {
+    if (!field || !record.values[*field]) return {};
+    return *record.values[*field];
+}
+
+// Refuses the first value, in stored order, longer than its field's width.
+void CheckWidths(const std::vector<TablaEntry>& entries, const StringField& ingles, const StringField& espanol) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].ingles.size() > static_cast<std::size_t>(ingles.Size)) [[unlikely]] RefuseLongValue(ingles, i + 1);
+        if (entries[i].espanol.size() > static_cast<std::size_t>(espanol.Size)) [[unlikely]] RefuseLongValue(espanol, i + 1);
     }
-    return std::move(*value);
 }
 
 bool EntryLess(const TablaEntry& a, const TablaEntry& b) { return CompareKeys(a.ingles, b.ingles) < 0; }
 
 }  // namespace
 
-const std::string& StringField::AsString() const {
+std::string StringField::AsString() const {
     const Tabla& t = table_;
-    if (t.current_ < 0) return kEmpty;
+    if (t.current_ < 0) return {};
     const TablaEntry& entry = t.entries_[static_cast<std::size_t>(t.current_)];
-    return column_ == Column::Ingles ? entry.ingles : entry.espanol;
+    return std::string(column_ == Column::Ingles ? entry.ingles : entry.espanol);
 }
 
 Tabla::Tabla() = default;
 
-void Tabla::SetData(std::span<const std::uint8_t> storedValue) { storedValue_ = storedValue; }
+void Tabla::SetData(std::span<const std::uint8_t> storedValue) {
+    RequireClosed();
+    ownedValue_ = {};
+    storedValue_ = storedValue;
+}
+
+// A vector's buffer stays where it is when the vector is moved, so the view
+// taken here stays valid in ownedValue_.
+void Tabla::SetData(std::vector<std::uint8_t>&& storedValue) {
+    RequireClosed();
+    ownedValue_ = std::move(storedValue);
+    storedValue_ = ownedValue_;
+}
 
 void Tabla::Open() {
     if (active_) return;
@@ -87,19 +112,22 @@ void Tabla::Open() {
         storedValue_.empty() ? std::nullopt : ReadStoredData(storedValue_);
     if (!packetBytes) throw TablaError("Missing data provider or data packet");
 
-    DataPacket packet = ReadDataPacket(*packetBytes);
-    const std::size_t inglesField = BindField(packet, TablaINGLES);
-    const std::size_t espanolField = BindField(packet, TablaESPANOL);
-    const bool keyed = ReadKeyOrder(packet, inglesField);
-
+    // One pass over the records. The reader's errors come before the table's
+    // own, so the values are gathered by field name first, and the fields
+    // are bound, with their errors, once every record has been read.
+    const PacketReader packet(*packetBytes);
+    const std::optional<std::size_t> ingles = FieldIndex(packet.Descriptors(), TablaINGLES);
+    const std::optional<std::size_t> espanol = FieldIndex(packet.Descriptors(), TablaESPANOL);
     std::vector<TablaEntry> entries;
-    entries.reserve(packet.records.size());
-    for (std::size_t i = 0; i < packet.records.size(); ++i) {
-        auto& values = packet.records[i].values;
-        entries.push_back({TakeValue(values[inglesField], TablaINGLES, i + 1),
-                           TakeValue(values[espanolField], TablaESPANOL, i + 1)});
-    }
-    packet = {};
+    entries.reserve(packet.RecordCount());
+    packet.ReadRecords([&](const PacketRecordView& record) {
+        entries.push_back({ValueOf(record, ingles), ValueOf(record, espanol)});
+    });
+    const std::size_t inglesField = BindField(packet.Descriptors(), TablaINGLES);
+    BindField(packet.Descriptors(), TablaESPANOL);
+    const bool keyed = ReadKeyOrder(packet.Descriptors(), inglesField);
+    CheckWidths(entries, TablaINGLES, TablaESPANOL);
+
     // The stored entries are normally in key order already; a stable sort
     // keeps equal keys in their stored order if they are not.
     if (keyed && !std::is_sorted(entries.begin(), entries.end(), EntryLess)) {
@@ -109,10 +137,14 @@ void Tabla::Open() {
     entries_ = std::move(entries);
     keyed_ = keyed;
     active_ = true;
-    storedValue_ = {};
     current_ = entries_.empty() ? -1 : 0;
     windowStart_ = 0;
     Notify(TablaChange::Refilled);
+}
+
+// The entries are views into the stored value, which must not change under them.
+void Tabla::RequireClosed() const {
+    if (active_) throw TablaError("Cannot perform this operation on an open dataset");
 }
 
 void Tabla::RequireOpen() const {

@@ -2,13 +2,15 @@
 // Tabla: the in-memory dictionary table. It opens once from the stored data
 // packet, keeps its entries in key order, has one current entry read through
 // TablaINGLES / TablaESPANOL, and keeps a window of R rows around the current
-// entry for a grid, notifying its views after every change.
+// entry for a grid, notifying its views after every change. Its entries are
+// views into the stored value's bytes, which it does not copy.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/DictionaryFormat.h"
 #include "dictionary/KeySearch.h"
 
 namespace vocablix {
@@ -20,12 +22,12 @@ class StringField {
 public:
     enum class Column { Ingles, Espanol };
 
-    StringField(const Tabla& table, Column column, std::string fieldName, int size)
-        : table_(table), column_(column), FieldName(std::move(fieldName)), Size(size) {}
+    StringField(const Tabla& table, Column column, std::string_view fieldName, int size)
+        : table_(table), column_(column), FieldName(fieldName), Size(size) {}
 
     // The current entry's value, exactly as stored; empty when blank or when
     // there is no current entry.
-    const std::string& AsString() const;
+    std::string AsString() const;
 
 private:
     const Tabla& table_;
@@ -36,9 +38,10 @@ public:
     const int Size;  // width in characters
 };
 
+// Views into the stored value's bytes, valid as long as the table.
 struct TablaEntry {
-    std::string ingles;
-    std::string espanol;  // a blank translation reads as the empty text
+    std::string_view ingles;
+    std::string_view espanol;  // a blank translation reads as the empty text
 };
 
 // What a view has to redraw after a change of the table.
@@ -55,15 +58,17 @@ public:
 
 class Tabla : public KeySearch {
 public:
-    static constexpr int kKeyWidth = 20;
-
     Tabla();
     Tabla(const Tabla&) = delete;
     Tabla& operator=(const Tabla&) = delete;
 
-    // The stored value (32-bit length, then the packet). The bytes must stay
-    // alive until Open; the table keeps nothing of them after opening.
+    // The stored value (32-bit length, then the packet), only while the table
+    // is closed. The entries will be views into these bytes, so they must
+    // outlive the table, as the dictionary the program carries does.
     void SetData(std::span<const std::uint8_t> storedValue);
+    // The same, for bytes the table keeps as long as it lives, such as a
+    // dictionary read from a file.
+    void SetData(std::vector<std::uint8_t>&& storedValue);
 
     // Builds the table from the stored value. Does nothing when already open.
     // On any error the table stays closed and empty.
@@ -96,12 +101,13 @@ public:
     void Subscribe(TablaObserver* observer);
     void Unsubscribe(TablaObserver* observer);
 
-    StringField TablaINGLES{*this, StringField::Column::Ingles, "INGLES", 20};
-    StringField TablaESPANOL{*this, StringField::Column::Espanol, "ESPANOL", 80};
+    StringField TablaINGLES{*this, StringField::Column::Ingles, kInglesName, kInglesWidth};
+    StringField TablaESPANOL{*this, StringField::Column::Espanol, kEspanolName, kEspanolWidth};
 
 private:
     friend class StringField;
 
+    void RequireClosed() const;
     void RequireOpen() const;
     void RequireSearchable() const;
     std::string_view SearchKey(std::string_view text) const;  // the text cut to the key's width
@@ -110,6 +116,7 @@ private:
     void Notify(TablaChange change);
 
     std::span<const std::uint8_t> storedValue_;
+    std::vector<std::uint8_t> ownedValue_;  // the stored value, when the table keeps it
     std::vector<TablaEntry> entries_;
     bool active_ = false;
     bool keyed_ = false;  // the data named a key order

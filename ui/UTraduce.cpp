@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
-#include <limits>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMovie>
@@ -101,8 +100,12 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     platform_.instance.OnAnotherStart(ReportingErrors([this] { TraerAlFrente(); }));
 }
 
+// The grid and its model watch the table. As child widgets they would be
+// deleted by the QWidget destructor, after every member of this class, the
+// table included, has gone; so they go first, while the table still lives.
 TVTraduce::~TVTraduce() {
     platform_.clipboard.OnChange({});
+    delete DBGrid1;
     platform_.tray.Remove();
 }
 

@@ -36,7 +36,9 @@ TEST_F(EmbeddedDictionaryTest, HoldsAtLeastTheOriginalNumberOfWellFormedEntriesI
         ASSERT_LE(entry.espanol.size(), 80u);
         ASSERT_TRUE(entry.ingles[0] >= 'A' && entry.ingles[0] <= 'Z');
         if (entry.espanol.empty()) ++blanks;
-        for (unsigned char c : entry.ingles + entry.espanol) ASSERT_TRUE(IsWindows1252Text(c)) << int(c);
+        for (std::string_view text : {entry.ingles, entry.espanol}) {
+            for (unsigned char c : text) ASSERT_TRUE(IsWindows1252Text(c)) << int(c);
+        }
         if (position > 1) {
             ASSERT_LE(CompareKeys(tabla->EntryAt(position - 1).ingles, entry.ingles), 0);
         }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -44,6 +46,49 @@ TEST(LookupCommand, ReadsLinesFromStandardInputAndLowerCasesCopiedText) {
     EXPECT_EQ(RunInProcess({}, "HOUSES\nzoo").out, "15\tI\tpron. yo.\t\n30\tZoo\ts. zool\xc3\xb3gico.\t\n");
     EXPECT_EQ(RunInProcess({"--copied"}, "HOUSES\n").out, "14\tHouse\ts. casa; v. albergar.\t Plural \n");
     EXPECT_EQ(RunInProcess({"--copied", "--", "--dump"}).out, "1\tAbandoned\tadj. abandonado.\t\n");
+}
+
+// Each input holds the words "walked" and "zoo", on lines ended as on Linux
+// or as on Windows; a carriage return is no part of the word.
+TEST(LookupCommand, TakesLinesEndedByLineFeedOrCarriageReturnAndLineFeed) {
+    const std::string expected = RunInProcess({"walked", "zoo"}).out;
+    ASSERT_EQ(expected, "29\tWalk\ts. paseo; v. andar.\t Participio \n30\tZoo\ts. zool\xc3\xb3gico.\t\n");
+    for (const char* input : {"walked\nzoo\n", "walked\r\nzoo\r\n", "walked\r\nzoo", "walked\nzoo\r\n"}) {
+        const CommandRun run = RunInProcess({}, input);
+        EXPECT_EQ(run.out, expected) << testing::PrintToString(input);
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// A line over the limit is skipped with a message naming it, and the lines
+// after it are still looked up; the status then says that one was refused.
+TEST(LookupCommand, SkipsAnInputLineLongerThanTheLimitAndGoesOn) {
+    const std::string longest(kLookupLineLimit, 'a');
+    const std::string tooLong(kLookupLineLimit + 1, 'a');
+    const std::string skipped = "vocablix-lookup: line 1 is longer than " + std::to_string(kLookupLineLimit) +
+                                " bytes; skipped\n";
+    struct Case {
+        const char* what;
+        std::string firstLine;
+        bool taken;
+    };
+    for (const Case& c : {Case{"the limit", longest + "\n", true}, Case{"the limit and CR LF", longest + "\r\n", true},
+                          Case{"one byte more", tooLong + "\n", false},
+                          Case{"one byte more and CR LF", tooLong + "\r\n", false},
+                          Case{"ten megabytes", std::string(10 << 20, 'a') + "\n", false}}) {
+        SCOPED_TRACE(c.what);
+        const CommandRun run = RunInProcess({}, c.firstLine + "walk\n");
+        const std::string walk = RunInProcess({"walk"}).out;
+        if (c.taken) {
+            EXPECT_EQ(run.out, RunInProcess({longest}).out + walk);
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.status, kLookupOk);
+        } else {
+            EXPECT_EQ(run.out, walk);
+            EXPECT_EQ(run.err, skipped);
+            EXPECT_EQ(run.status, kLookupDataError);
+        }
+    }
 }
 
 TEST(LookupCommand, LandingSaysWhetherTheEntryIsTheWordOrItsStem) {
@@ -127,12 +172,15 @@ protected:
         return path.string();
     }
 
-    CommandRun Execute(const std::string& arguments, const std::string& input = "") {
+    // Runs the command with `input` as its standard input, or with the output
+    // of the shell command `feeder` through a pipe when one is given.
+    CommandRun Execute(const std::string& arguments, const std::string& input = "", const std::string& feeder = "") {
         const auto inFile = dir / "in";
         const auto errFile = dir / "err";
         std::ofstream(inFile) << input;
-        const std::string command = std::string(VOCABLIX_LOOKUP_BINARY) + " " + arguments + " <" + inFile.string() +
-                                    " 2>" + errFile.string();
+        const std::string command = (feeder.empty() ? "" : feeder + " | ") + std::string(VOCABLIX_LOOKUP_BINARY) + " " +
+                                    arguments + (feeder.empty() ? " <" + inFile.string() : "") + " 2>" +
+                                    errFile.string();
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
         char buffer[4096];
@@ -189,6 +237,80 @@ TEST_F(LookupBinary, RefusesABrokenDictionaryWithItsMessageAndNoOutput) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
 }
+
+// A dictionary that cannot be read, or is larger than the limit, gets one
+// line on standard error and status 1, whatever kind of path it comes by.
+struct UnreadableData {
+    const char* what;
+    // The path, made in the test's directory; empty when this system cannot
+    // make such a case.
+    std::function<std::string(const std::filesystem::path& dir)> path;
+    std::string message;  // how the line begins; PATH stands for the path
+};
+
+void PrintTo(const UnreadableData& c, std::ostream* os) { *os << c.what; }
+
+class LookupBinaryRefusesData : public LookupBinary, public testing::WithParamInterface<UnreadableData> {};
+
+TEST_P(LookupBinaryRefusesData, WithOneLineAndStatusOne) {
+    const std::string path = GetParam().path(dir);
+    if (path.empty()) GTEST_SKIP() << "cannot make this case here";
+    std::string message = GetParam().message;
+    if (const auto at = message.find("PATH"); at != std::string::npos) message.replace(at, 4, path);
+
+    const CommandRun run = Execute("--data " + path + " walk");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+const std::string kTooLarge = "Tabla: Stored dictionary larger than the limit of 67108864 bytes\n";
+
+std::vector<UnreadableData> UnreadableDataCases() {
+    std::vector<UnreadableData> cases = {
+        {"a directory", [](const auto& dir) { return dir.string(); }, "vocablix-lookup: cannot read PATH: "},
+        {"a missing file", [](const auto& dir) { return (dir / "absent.bin").string(); },
+         "vocablix-lookup: cannot read PATH: No such file or directory\n"},
+        {"a file one byte over 64 MiB",
+         [](const auto& dir) {
+             const auto path = dir / "big.bin";
+             std::ofstream(path, std::ios::binary);
+             std::filesystem::resize_file(path, (64u << 20) + 1);
+             return path.string();
+         },
+         kTooLarge},
+    };
+#ifndef _WIN32
+    cases.push_back({"a file without read permission",
+                     [](const auto& dir) {
+                         const auto path = dir / "locked.bin";
+                         std::ofstream(path) << "x";
+                         std::filesystem::permissions(path, std::filesystem::perms::none);
+                         // Whoever may read any file (root) cannot make this case.
+                         return std::ifstream(path) ? std::string() : path.string();
+                     },
+                     "vocablix-lookup: cannot read PATH: Permission denied\n"});
+    cases.push_back({"a device without end", [](const auto&) { return std::string("/dev/zero"); }, kTooLarge});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookupBinaryRefusesData, testing::ValuesIn(UnreadableDataCases()));
+
+#ifndef _WIN32
+// The dictionary may come through a pipe, which has no size to check first.
+TEST_F(LookupBinary, ReadsTheDictionaryFromAPipeAndBoundsWhatItReads) {
+    const std::string data = WriteFile("ok.bin", test::FixtureStoredValue());
+    const CommandRun piped = Execute("--data /dev/stdin walked", "", "cat " + data);
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, "29\tWalk\ts. paseo; v. andar.\t Participio \n");
+
+    const CommandRun endless = Execute("--data /dev/stdin walked", "", "cat /dev/zero");
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_EQ(endless.err, kTooLarge);
+}
+#endif
 
 }  // namespace
 }  // namespace vocablix

@@ -279,6 +279,55 @@ TEST(TablaWithoutKeyOrder, OpensButRefusesSearches) {
     }
 }
 
+// Opening copies no value: every entry is a view into the stored bytes.
+TEST(TablaData, EntriesAreViewsIntoTheStoredValue) {
+    const auto& stored = FixtureStoredValue();
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    const std::less<const void*> before;
+    const void* first = stored.data();
+    const void* end = stored.data() + stored.size();
+    for (int position = 1; position <= tabla.RecordCount(); ++position) {
+        const TablaEntry& entry = tabla.EntryAt(position);
+        for (std::string_view value : {entry.ingles, entry.espanol}) {
+            if (value.empty()) continue;  // a blank value points nowhere
+            EXPECT_FALSE(before(value.data(), first)) << value;
+            EXPECT_FALSE(before(end, value.data() + value.size())) << value;
+        }
+    }
+}
+
+// Bytes handed over whole live as long as the table, not as long as the caller's copy.
+TEST(TablaData, KeepsAStoredValueHandedOverForAsLongAsItLives) {
+    Tabla tabla;
+    {
+        std::vector<std::uint8_t> stored = FixtureStoredValue();
+        tabla.SetData(std::move(stored));
+    }
+    tabla.Open();
+    ASSERT_TRUE(tabla.FindKey("walk"));
+    EXPECT_EQ(tabla.TablaESPANOL.AsString(), "s. paseo; v. andar.");
+}
+
+// The entries are views into the stored value, so it cannot change under an open table.
+TEST(TablaData, CannotBeChangedWhileTheTableIsOpen) {
+    Tabla tabla;
+    OpenOn(tabla, FixtureStoredValue());
+    ASSERT_TRUE(tabla.FindKey("zoo"));
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { tabla.SetData(FixtureStoredValue()); },
+             [&] { tabla.SetData(std::vector<std::uint8_t>{0, 0, 0, 0}); }}) {
+        try {
+            change();
+            ADD_FAILURE() << "data changed under an open table";
+        } catch (const TablaError& e) {
+            EXPECT_STREQ(e.what(), "Tabla: Cannot perform this operation on an open dataset");
+        }
+    }
+    EXPECT_EQ(tabla.TablaINGLES.AsString(), "Zoo");
+    EXPECT_EQ(tabla.RecordCount(), 31);
+}
+
 TEST(TablaClosed, RefusesSearchesAndMoves) {
     Tabla tabla;
     for (auto action : std::vector<std::function<void()>>{[&] { tabla.FindKey("a"); }, [&] { tabla.FindNearest("a"); },

@@ -1,25 +1,33 @@
 #include "tools/lookup/LookupCommand.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <istream>
+#include <ostream>
+#include <string>
 
 #include "VocablixVersion.h"
 #include "dictionary/KeyOrder.h"
+#include "dictionary/StoredValueFile.h"
 #include "dictionary/Tabla.h"
+#include "dictionary/TablaError.h"
 #include "dictionary/Windows1252.h"
 #include "translation/BuscarPalabra.h"
 
 namespace vocablix {
 namespace {
 
+// The usage text states both limits in words.
+static_assert(kLookupLineLimit == 4096);
+static_assert(kStoredValueLimit == 64u * 1024 * 1024);
+
 constexpr const char* kUsage =
     "usage: vocablix-lookup [--data FILE] [--copied] [--landing] [--] [WORD ...]\n"
     "       vocablix-lookup [--data FILE] --dump\n"
     "Looks up each WORD, or each line of standard input when no WORD is given,\n"
     "as the search box does, and prints: position TAB headword TAB translation\n"
-    "TAB suffix note.\n"
-    "  --data FILE  read the stored dictionary from FILE instead of the built-in one\n"
+    "TAB suffix note. Input lines may end in LF or CR LF; a line longer than\n"
+    "4096 bytes is skipped with a message.\n"
+    "  --data FILE  read the stored dictionary (at most 64 MiB) from FILE instead\n"
+    "               of the built-in one\n"
     "  --copied     lower-case A-Z first, as for a copied text\n"
     "  --landing    add a column: \"own\" when the entry is the word itself or the\n"
     "               word less the ending of the rule that fired, else \"other\"\n"
@@ -113,6 +121,45 @@ void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& optio
     out << '\n';
 }
 
+enum class LineRead { Line, TooLong, End };
+
+// One line of input without its line ending, "\n" or the "\r\n" of Windows.
+// A line longer than kLookupLineLimit is read to its end but not kept, so a
+// line without end costs no memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    using Traits = std::char_traits<char>;
+    std::streambuf& input = *in.rdbuf();
+    line.clear();
+    Traits::int_type c = input.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) return LineRead::End;
+    bool tooLong = false;
+    for (; !Traits::eq_int_type(c, Traits::eof()) && Traits::to_char_type(c) != '\n'; c = input.sbumpc()) {
+        if (line.size() <= kLookupLineLimit) {  // one more than the limit, for a CR
+            line.push_back(Traits::to_char_type(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    return tooLong || line.size() > kLookupLineLimit ? LineRead::TooLong : LineRead::Line;
+}
+
+// Looks up every line of the input; false when some line was too long.
+bool LookUpLines(Tabla& tabla, const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    bool allTaken = true;
+    std::string line;
+    for (int number = 1;; ++number) {
+        const LineRead read = ReadLine(in, line);
+        if (read == LineRead::End) return allTaken;
+        if (read == LineRead::TooLong) {
+            err << "vocablix-lookup: line " << number << " is longer than " << kLookupLineLimit << " bytes; skipped\n";
+            allTaken = false;
+        } else {
+            PrintLookup(tabla, line, options, out);
+        }
+    }
+}
+
 void PrintDump(const Tabla& tabla, std::ostream& out) {
     for (int position = 1; position <= tabla.RecordCount(); ++position) {
         const TablaEntry& entry = tabla.EntryAt(position);
@@ -149,41 +196,36 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
         return kLookupOk;
     }
 
-    std::vector<std::uint8_t> fileBytes;
-    Bytes storedValue;
-    if (options.dataFile) {
-        std::ifstream file(*options.dataFile, std::ios::binary);
-        if (!file) {
-            err << "vocablix-lookup: cannot read " << *options.dataFile << '\n';
-            return kLookupDataError;
-        }
-        fileBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        storedValue = fileBytes;
-    } else if (embedded) {
-        storedValue = *embedded;
-    } else {
+    if (!options.dataFile && !embedded) {
         err << "vocablix-lookup: no built-in dictionary; give one with --data FILE\n" << kUsage;
         return kLookupUsageError;
     }
 
+    int status = kLookupOk;
     try {
         Tabla tabla;
-        tabla.SetData(storedValue);
+        if (options.dataFile) {
+            tabla.SetData(ReadStoredValueFile(*options.dataFile));  // the table keeps the bytes
+        } else {
+            tabla.SetData(*embedded);
+        }
         tabla.Open();
-        fileBytes = {};
         if (options.dump) {
             PrintDump(tabla, out);
         } else if (!options.words.empty()) {
             for (const auto& word : options.words) PrintLookup(tabla, word, options, out);
-        } else {
-            for (std::string line; std::getline(in, line);) PrintLookup(tabla, line, options, out);
+        } else if (!LookUpLines(tabla, options, in, out, err)) {
+            status = kLookupDataError;
         }
-    } catch (const std::exception& e) {
+    } catch (const TablaError& e) {
         err << e.what() << '\n';
+        return kLookupDataError;
+    } catch (const std::exception& e) {
+        err << "vocablix-lookup: " << e.what() << '\n';
         return kLookupDataError;
     }
     out.flush();
-    return kLookupOk;
+    return status;
 }
 
 }  // namespace vocablix

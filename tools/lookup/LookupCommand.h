@@ -30,6 +30,10 @@ inline constexpr int kLookupOk = 0;
 inline constexpr int kLookupDataError = 1;
 inline constexpr int kLookupUsageError = 2;
 
+// The longest line of standard input looked up, in bytes without the line
+// ending; a word or a copied phrase is far shorter.
+inline constexpr std::size_t kLookupLineLimit = 4096;
+
 // Runs the command on its arguments (without the program name). `embedded`
 // is the dictionary the program carries, used when --data is not given.
 int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dictionary/DataPacket.h"
+#include "dictionary/DictionaryFormat.h"
 #include "dictionary/KeyOrder.h"
 #include "dictionary/Windows1252.h"
 
@@ -38,8 +39,12 @@ std::vector<PacketEntry> ReadSource(const std::string& path) {
         if (tab == std::string::npos) throw std::runtime_error(where + ": no TAB between headword and translation");
         PacketEntry entry{ToWindows1252(line.substr(0, tab), where), ToWindows1252(line.substr(tab + 1), where)};
         if (entry.espanol->empty()) entry.espanol.reset();  // an empty translation is stored blank
-        if (entry.ingles.empty() || entry.ingles.size() > 20) throw std::runtime_error(where + ": headword not 1 to 20 characters");
-        if (entry.espanol && entry.espanol->size() > 80) throw std::runtime_error(where + ": translation over 80 characters");
+        if (entry.ingles.empty() || entry.ingles.size() > static_cast<std::size_t>(vocablix::kInglesWidth)) {
+            throw std::runtime_error(where + ": headword not 1 to " + std::to_string(vocablix::kInglesWidth) + " characters");
+        }
+        if (entry.espanol && entry.espanol->size() > static_cast<std::size_t>(vocablix::kEspanolWidth)) {
+            throw std::runtime_error(where + ": translation over " + std::to_string(vocablix::kEspanolWidth) + " characters");
+        }
         if (!entries.empty() && vocablix::CompareKeys(entries.back().ingles, entry.ingles) > 0) {
             throw std::runtime_error(where + ": out of key order");
         }
