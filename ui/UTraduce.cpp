@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QThread>
-#include <future>
 
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
@@ -61,26 +60,20 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vocablix.ico")));
     setFont(style::BaseFont());
 
-    // The dictionary is read on a second thread while the widgets that do
-    // not show it are built; the grid waits for it. A failure to read it
-    // comes out of get() as an error of this constructor, and then no tray
-    // icon stays behind.
-    std::future<void> tablaOpened = std::async(std::launch::async, [this, storedDictionary] {
-        Tabla.SetData(storedDictionary);
-        Tabla.Open();
-    });
     // The tray icon needs only the icon and its menu, so it goes first and
-    // reaches the tray while the rest is built.
+    // reaches the tray while the rest is built. A dictionary that cannot be
+    // read then takes the icon away again, so none stays behind.
     BuildMenus();
     platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
     platform_.tray.Show(windowIcon(), PopupMenu1);
-    BuildClientArea();
     try {
-        tablaOpened.get();
+        Tabla.SetData(storedDictionary);
+        Tabla.Open();
     } catch (...) {
         platform_.tray.Remove();
         throw;
     }
+    BuildClientArea();
     AddGrid();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(278, 176);
