@@ -1,14 +1,17 @@
-// Vocablix: the main program. Start-up order: a check that there is a
-// display, the application and its title, the hand-over to a copy that
-// already runs (this copy then ends), the main window (the tray icon is
-// added, the dictionary opens, the window stays hidden), its creation
-// handler with the splash, the tip window, then the message loop until the
-// main window closes.
+// Vocablix: the main program. Start-up order: --version answered at once, a
+// check that there is a display, the application and its title, the
+// hand-over to a copy that already runs (this copy then ends), the main
+// window (the tray icon is added, the dictionary opens, the window stays
+// hidden), its creation handler with the splash, the tip window, then the
+// message loop until the main window closes.
 #include <QApplication>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
+#include <string_view>
 
+#include "VocablixVersion.h"
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
 #include "platform/Session.h"
@@ -17,6 +20,11 @@
 #include "ui/UTraduce.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application is built, which would need a display.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "Vocablix " << vocablix::kVersion << '\n';
+        return 0;
+    }
     vocablix::PreferX11OnWayland();
     std::optional<vocablix::GraphicalSession> session(std::in_place);  // until Qt has its own connection
     if (!session->Missing().empty()) {
@@ -28,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     session.reset();
     QApplication::setApplicationName(QStringLiteral("Vocablix"));
+    QApplication::setApplicationVersion(QString::fromLatin1(vocablix::kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives in the tray
 
     vocablix::QtPlatform qtPlatform;

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building (and, with "test", testing;
-# with "windows", the Windows cross build and Wine) needs, skipping those
-# already present. Several of these words may be given. Runs apt-get as root, or through sudo.
+# Installs the Debian 12 packages that building needs and, with "package",
+# making the Debian package; with "test", testing, the package included; with
+# "windows", the Windows cross build and Wine. Several of these words may be
+# given. Skips those already present. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
                 libxcb1-dev libxcb-xfixes0-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2)
-test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox)
+package_packages=(dpkg-dev file)
+test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
+               "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 
 wanted=("${build_packages[@]}")
 for extra in "$@"; do
   case "$extra" in
+    package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
-    *) echo "install-deps: unknown word '$extra' (test, windows)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown word '$extra' (package, test, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -13,6 +13,7 @@
 
 #include "dictionary/Windows1252.h"
 #include "tools/lookup/LookupCommand.h"
+#include "VocablixVersion.h"
 #include "common/FixtureDictionary.h"
 
 namespace vocablix {
@@ -120,6 +121,13 @@ TEST(LookupCommand, DumpsEveryEntryInKeyOrder) {
         expected += Windows1252ToUtf8(e.ingles) + "\t" + Windows1252ToUtf8(e.espanol.value_or("")) + "\n";
     }
     EXPECT_EQ(run.out, expected);
+}
+
+TEST(LookupCommand, PrintsTheProjectVersionAndLooksNothingUp) {
+    const CommandRun run = RunInProcess({"--version"}, "walk\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("vocablix-lookup ") + kVersion + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 struct UsageCase {

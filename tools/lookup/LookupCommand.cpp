@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "VocablixVersion.h"
 #include "dictionary/KeyOrder.h"
 #include "dictionary/StoredValueFile.h"
 #include "dictionary/Tabla.h"
@@ -31,7 +32,8 @@ constexpr const char* kUsage =
     "  --landing    add a column: \"own\" when the entry is the word itself or the\n"
     "               word less the ending of the rule that fired, else \"other\"\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
-    "  --help       print this text\n";
+    "  --help       print this text\n"
+    "  --version    print the program's version\n";
 
 struct Options {
     std::optional<std::string> dataFile;
@@ -39,6 +41,7 @@ struct Options {
     bool landing = false;
     bool dump = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string> words;
 };
 
@@ -63,6 +66,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             options.dump = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--data") {
             if (++i == args.size()) throw UsageError{"--data needs a file name"};
             options.dataFile = args[i];
@@ -184,6 +189,10 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
     }
     if (options.help) {
         out << kUsage;
+        return kLookupOk;
+    }
+    if (options.version) {
+        out << "vocablix-lookup " << kVersion << '\n';
         return kLookupOk;
     }
 
