@@ -1,5 +1,5 @@
-# Shared by the scripts in tools/windows: where things are kept, and the
-# deb-src line that apt-get source needs.
+# Shared by the scripts in tools/windows: where things are kept, the
+# deb-src line that apt-get source needs, and the tray icon as Wine shows it.
 
 vocablix_cache() {
   echo "${VOCABLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vocablix}"
@@ -48,4 +48,18 @@ use_wine_prefix() {
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no offer to install Mono or Gecko
   mkdir -p "$WINEPREFIX"
   flock "$WINEPREFIX/.making" bash -c '[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1'
+}
+
+# For the scripts that run the program on an X display.
+# Ends this display's wineserver and waits for it.
+stop_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; return 0; }
+
+# The program's tray icon, as Wine shows it: a small window of explorer.exe,
+# an X window of its own docked in the tray host.
+tray_icon() {
+  local id size
+  for id in $(xdotool search --onlyvisible --class '^explorer\.exe$' 2>/dev/null); do
+    size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
+    [[ ${size%x*} -le 40 && ${size#*x} -le 40 && ${size%x*} -gt 1 ]] && echo "$id"
+  done | head -1
 }

@@ -8,14 +8,13 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 VOCABLIX=$(realpath "$1")
-source "$here/common.sh"
 source "$root/tests/e2e/lib.sh"
+source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
 unset WINEPATH
 use_wine_prefix
 
 # Wine's programs, its tray among them, belong to the X display they started
 # on, so each display gets a wineserver of its own.
-stop_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; return 0; }
 trap 'stop_wine; cleanup' EXIT
 
 start_app() {  # started from a folder other than its own
@@ -23,15 +22,6 @@ start_app() {  # started from a folder other than its own
   APP_PID=$!
 }
 
-# Wine shows the tray icons of all its programs from explorer.exe, each in
-# an X window of its own docked in the tray host.
-tray_icon() {
-  local id size
-  for id in $(xdotool search --onlyvisible --class '^explorer\.exe$' 2>/dev/null); do
-    size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
-    [[ ${size%x*} -le 40 && ${size#*x} -le 40 && ${size%x*} -gt 1 ]] && echo "$id"
-  done | head -1
-}
 tray_gone() { [[ -z "$(tray_icon)" ]]; }
 
 # The tip's columns, left to right, as "COLOUR INK": the colour of the first

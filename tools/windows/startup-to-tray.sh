@@ -8,19 +8,11 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 VOCABLIX=$(realpath "$1")
-source "$here/common.sh"
 source "$root/tests/e2e/lib.sh"
+source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
 unset WINEPATH
 use_wine_prefix
-stop_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; return 0; }
 trap 'stop_wine; cleanup' EXIT
-tray_icon() {
-  local id size
-  for id in $(xdotool search --onlyvisible --class '^explorer\.exe$' 2>/dev/null); do
-    size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
-    [[ ${size%x*} -le 40 && ${size#*x} -le 40 && ${size%x*} -gt 1 ]] && echo "$id"
-  done | head -1
-}
 export -f tray_icon
 
 start_x
