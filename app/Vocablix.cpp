@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::optional<vocablix::NoSessionBusLaunch> noBusLaunch(std::in_place);  // until the message loop
-    std::optional<vocablix::FontConfigWarmUp> fontsRead(std::in_place);       // until the window is built
+    std::optional<vocablix::FontConfigWarmUp> fontsRead(std::in_place);      // until the window is built
     QApplication application(argc, argv);
     session.reset();
     QApplication::setApplicationName(QStringLiteral("Vocablix"));

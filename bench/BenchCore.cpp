@@ -24,8 +24,11 @@ const std::vector<std::uint8_t>& StoredValue() {
         std::uniform_int_distribution<int> letter('a', 'z');
         std::uniform_int_distribution<int> wordLength(3, 15);
         std::uniform_int_distribution<int> translationLength(4, 62);
-        std::vector<PacketEntry> entries = {{"Walk", "v. andar."}, {"Love", "v. amar."}, {"House", "s. casa."},
-                                            {"Quick", "adj. r\xe1pido."}, {"Quickly", "adv. r\xe1pidamente."}};
+        std::vector<PacketEntry> entries = {{"Walk", "v. andar."},
+                                            {"Love", "v. amar."},
+                                            {"House", "s. casa."},
+                                            {"Quick", "adj. r\xe1pido."},
+                                            {"Quickly", "adv. r\xe1pidamente."}};
         while (entries.size() < kEntries) {
             std::string word(static_cast<std::size_t>(wordLength(random)), ' ');
             for (char& c : word) c = static_cast<char>(letter(random));
@@ -33,8 +36,9 @@ const std::vector<std::uint8_t>& StoredValue() {
             std::string translation(static_cast<std::size_t>(translationLength(random)), 'x');
             entries.push_back({word, "s. " + translation});
         }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const PacketEntry& a, const PacketEntry& b) { return CompareKeys(a.ingles, b.ingles) < 0; });
+        std::stable_sort(entries.begin(), entries.end(), [](const PacketEntry& a, const PacketEntry& b) {
+            return CompareKeys(a.ingles, b.ingles) < 0;
+        });
         return WriteStoredDictionary(entries);
     }();
     return stored;
@@ -76,8 +80,8 @@ void BM_BuscarPalabra(benchmark::State& state) {
     tabla.SetWindowRows(5);
     DiscardNote note;
     // exact, plural, gerund, adverb, participle (all three searches), fallback, trimmed
-    const std::vector<std::string> words = {"quickly", "houses", "walking", "lovely", "walked",
-                                            "zzzz", "house.)", "kisses"};
+    const std::vector<std::string> words = {"quickly", "houses", "walking", "lovely",
+                                            "walked",  "zzzz",   "house.)", "kisses"};
     std::size_t i = 0;
     for (auto _ : state) {
         BuscarPalabra(tabla, words[i], note);

@@ -8,9 +8,7 @@
 namespace vocablix {
 namespace {
 
-[[noreturn]] void Refuse(const std::string& why) {
-    throw TablaError("Invalid data packet: " + why);
-}
+[[noreturn]] void Refuse(const std::string& why) { throw TablaError("Invalid data packet: " + why); }
 
 // Kept out of line, so that the checks on the hot path stay small.
 [[noreturn]] void RefuseCutShort(const char* what, std::size_t position) {
@@ -26,7 +24,8 @@ public:
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
     Bytes Take(std::size_t count, const char* what) {
-        if (count > Remaining()) [[unlikely]] RefuseCutShort(what, pos_);
+        if (count > Remaining()) [[unlikely]]
+            RefuseCutShort(what, pos_);
         Bytes taken = bytes_.subspan(pos_, count);
         pos_ += count;
         return taken;
@@ -126,7 +125,8 @@ PacketField ReadField(Cursor& in) {
 std::string_view ReadValue(Cursor& in, const PacketField& field) {
     if (field.type & kVaryingBit) {
         // Every value of the dictionary has a one-byte length: read it directly.
-        const std::uint64_t length = field.size == 1 ? in.U8("a value length") : in.Unsigned(field.size, "a value length");
+        const std::uint64_t length = field.size == 1 ? in.U8("a value length")
+                                                     : in.Unsigned(field.size, "a value length");
         if (length > in.Remaining()) Refuse("value of field " + field.name + " runs past the end");
         return in.Text(static_cast<std::size_t>(length), "a value");
     }
@@ -172,8 +172,7 @@ std::optional<Bytes> ReadStoredData(Bytes storedValue) {
     const auto length = static_cast<std::int32_t>(in.U32("the stored length"));
     if (length < 1) return std::nullopt;
     if (static_cast<std::size_t>(length) != in.Remaining()) {
-        Refuse("stated length " + std::to_string(length) + " but " + std::to_string(in.Remaining()) +
-               " bytes follow");
+        Refuse("stated length " + std::to_string(length) + " but " + std::to_string(in.Remaining()) + " bytes follow");
     }
     return storedValue.subspan(4);
 }

@@ -9,8 +9,8 @@ class ByteWriter {
 public:
     void Unsigned(std::uint64_t value, std::size_t width) {
         if (width < 8 && value >> (8 * width) != 0) {
-            throw std::invalid_argument("value " + std::to_string(value) + " does not fit " +
-                                        std::to_string(width) + " bytes");
+            throw std::invalid_argument("value " + std::to_string(value) + " does not fit " + std::to_string(width) +
+                                        " bytes");
         }
         for (std::size_t i = 0; i < width; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }

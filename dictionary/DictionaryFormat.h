@@ -16,7 +16,7 @@ inline constexpr int kEspanolWidth = 80;
 
 // Packet header.
 inline constexpr std::uint8_t kSignature[4] = {0x96, 0x19, 0xE0, 0xBD};
-inline constexpr std::uint32_t kHeaderLength = 24;  // the fixed header; the first field descriptor follows
+inline constexpr std::uint32_t kHeaderLength = 24;      // the fixed header; the first field descriptor follows
 inline constexpr std::uint32_t kHeaderFixedValue1 = 1;  // at offset 4; no meaning is read from it
 inline constexpr std::uint32_t kHeaderFixedValue3 = 3;  // at offset 18; no meaning is read from it
 
@@ -35,12 +35,12 @@ inline constexpr std::uint16_t kTypeInteger2 = 2;
 inline constexpr std::uint16_t kTypeText = 9;
 
 // The type words of the dictionary's packet.
-inline constexpr std::uint16_t kTextType = kTypeText | kVaryingBit;                  // 0x0049: text with a length prefix
-inline constexpr std::uint16_t kWidthType = kTypeInteger2;                           // 0x0002: a field's WIDTH
-inline constexpr std::uint16_t kUpdateModeType = kUnreadTypeBit | kTypeInteger;       // 0x8001
-inline constexpr std::uint16_t kDefaultOrderType = kArrayBit | kTypeInteger2;        // 0x0082: a list of fields
-inline constexpr std::uint16_t kLcidType = kTypeInteger;                             // 0x0001
-inline constexpr std::uint16_t kTableTextType = kUnreadTypeBit | kTextType;           // 0x8049
+inline constexpr std::uint16_t kTextType = kTypeText | kVaryingBit;              // 0x0049: text with a length prefix
+inline constexpr std::uint16_t kWidthType = kTypeInteger2;                       // 0x0002: a field's WIDTH
+inline constexpr std::uint16_t kUpdateModeType = kUnreadTypeBit | kTypeInteger;  // 0x8001
+inline constexpr std::uint16_t kDefaultOrderType = kArrayBit | kTypeInteger2;    // 0x0082: a list of fields
+inline constexpr std::uint16_t kLcidType = kTypeInteger;                         // 0x0001
+inline constexpr std::uint16_t kTableTextType = kUnreadTypeBit | kTextType;      // 0x8049
 
 // The properties the table reads: a field's width, and the table's key order.
 inline constexpr std::string_view kWidthName = "WIDTH";

@@ -14,7 +14,10 @@ std::string KindName(const PacketField& field) {
     switch (field.type & kBaseTypeMask) {
         case kTypeText: return "String";
         case kTypeInteger:
-            return field.size == 1 ? "ShortInt" : field.size == 2 ? "SmallInt" : field.size == 4 ? "Integer" : "LargeInt";
+            return field.size == 1   ? "ShortInt"
+                   : field.size == 2 ? "SmallInt"
+                   : field.size == 4 ? "Integer"
+                                     : "LargeInt";
         case kTypeInteger2:
             return field.size == 1 ? "Byte" : field.size == 2 ? "Word" : field.size == 4 ? "LongWord" : "LargeInt";
         default: return "Unknown";
@@ -35,8 +38,8 @@ std::size_t BindField(const PacketDescriptors& packet, const StringField& field)
     if (!index) throw TablaError("Field '" + field.FieldName + "' not found");
     const PacketField& bound = packet.fields[*index];
     if ((bound.type & kBaseTypeMask) != kTypeText || !(bound.type & kVaryingBit)) {
-        throw TablaError("Type mismatch for field '" + field.FieldName + "', expecting: String actual: " +
-                         KindName(bound));
+        throw TablaError("Type mismatch for field '" + field.FieldName +
+                         "', expecting: String actual: " + KindName(bound));
     }
     const PacketProperty* width = bound.FindProperty(kWidthName);
     const auto* widthValue = width ? std::get_if<std::int64_t>(&width->value) : nullptr;
@@ -54,7 +57,8 @@ bool ReadKeyOrder(const PacketDescriptors& packet, std::size_t keyField) {
     const PacketProperty* order = packet.FindProperty(kDefaultOrderName);
     if (!order) return false;
     const auto* elements = std::get_if<std::vector<std::int64_t>>(&order->value);
-    if (!elements || elements->size() != 1 || ((*elements)[0] & kOrderFieldMask) != static_cast<std::int64_t>(keyField + 1)) {
+    if (!elements || elements->size() != 1 ||
+        ((*elements)[0] & kOrderFieldMask) != static_cast<std::int64_t>(keyField + 1)) {
         throw TablaError("Invalid data packet: unsupported DEFAULT_ORDER");
     }
     return true;
@@ -74,8 +78,10 @@ std::string_view ValueOf(const PacketRecordView& record, std::optional<std::size
 // Refuses the first value, in stored order, longer than its field's width.
 void CheckWidths(const std::vector<TablaEntry>& entries, const StringField& ingles, const StringField& espanol) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].ingles.size() > static_cast<std::size_t>(ingles.Size)) [[unlikely]] RefuseLongValue(ingles, i + 1);
-        if (entries[i].espanol.size() > static_cast<std::size_t>(espanol.Size)) [[unlikely]] RefuseLongValue(espanol, i + 1);
+        if (entries[i].ingles.size() > static_cast<std::size_t>(ingles.Size)) [[unlikely]]
+            RefuseLongValue(ingles, i + 1);
+        if (entries[i].espanol.size() > static_cast<std::size_t>(espanol.Size)) [[unlikely]]
+            RefuseLongValue(espanol, i + 1);
     }
 }
 
@@ -108,8 +114,7 @@ void Tabla::SetData(std::vector<std::uint8_t>&& storedValue) {
 
 void Tabla::Open() {
     if (active_) return;
-    const std::optional<Bytes> packetBytes =
-        storedValue_.empty() ? std::nullopt : ReadStoredData(storedValue_);
+    const std::optional<Bytes> packetBytes = storedValue_.empty() ? std::nullopt : ReadStoredData(storedValue_);
     if (!packetBytes) throw TablaError("Missing data provider or data packet");
 
     // One pass over the records. The reader's errors come before the table's

@@ -112,7 +112,7 @@ private:
     void RequireSearchable() const;
     std::string_view SearchKey(std::string_view text) const;  // the text cut to the key's width
     int FirstNotBelow(std::string_view key) const;            // index of the first entry not below the key
-    void MakeCurrent(int index);  // refills the window around index
+    void MakeCurrent(int index);                              // refills the window around index
     void Notify(TablaChange change);
 
     std::span<const std::uint8_t> storedValue_;

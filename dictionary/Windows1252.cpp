@@ -8,12 +8,14 @@ namespace vocablix {
 namespace {
 
 // Code points of the bytes 0x80-0x9F; the rest of the code page equals Latin-1.
+// clang-format off
 constexpr std::array<char32_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -36,10 +38,12 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     int more = 0;
     char32_t cp = 0;
     char32_t minimum = 0;
+    // clang-format off
     if ((lead & 0xE0) == 0xC0) { more = 1; cp = lead & 0x1F; minimum = 0x80; }
     else if ((lead & 0xF0) == 0xE0) { more = 2; cp = lead & 0x0F; minimum = 0x800; }
     else if ((lead & 0xF8) == 0xF0) { more = 3; cp = lead & 0x07; minimum = 0x10000; }
     else return 0xFFFD;
+    // clang-format on
     for (int i = 0; i < more; ++i) {
         if (pos >= text.size()) return 0xFFFD;
         const auto next = static_cast<unsigned char>(text[pos]);

@@ -8,7 +8,8 @@ namespace vocablix {
 QString ToQString(std::string_view windows1252) {
     QString text;
     text.reserve(static_cast<qsizetype>(windows1252.size()));
-    for (char c : windows1252) text += QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(c))));
+    for (char c : windows1252)
+        text += QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(c))));
     return text;
 }
 

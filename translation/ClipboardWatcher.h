@@ -22,7 +22,7 @@ public:
     virtual void LookUp(const std::string& text) = 0;         // BuscarPalabra
     virtual std::string CurrentIngles() = 0;
     virtual std::string CurrentEspanol() = 0;
-    virtual std::string SuffixNote() = 0;                     // the caption of PSufijo
+    virtual std::string SuffixNote() = 0;  // the caption of PSufijo
     virtual void SetTrayHint(const std::string& hint) = 0;
     virtual void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) = 0;
 };

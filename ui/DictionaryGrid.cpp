@@ -8,8 +8,7 @@
 
 namespace vocablix {
 
-DictionaryGrid::DictionaryGrid(Tabla& tabla, QWidget* parent)
-    : QTableView(parent), tabla_(tabla), model_(tabla) {
+DictionaryGrid::DictionaryGrid(Tabla& tabla, QWidget* parent) : QTableView(parent), tabla_(tabla), model_(tabla) {
     setModel(&model_);
     setFont(style::BaseFont());
     setFrameShape(QFrame::NoFrame);

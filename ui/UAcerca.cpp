@@ -73,7 +73,8 @@ TVAcerca::TVAcerca(QWidget* owner, Shell& shell, Screens& screens)
 
 void TVAcerca::CentreOnPrimaryScreen(Screens& screens) {
     const QRect screen = screens.Primary();
-    move(screen.x() + std::max(0, (screen.width() - kWidth) / 2), screen.y() + std::max(0, (screen.height() - kHeight) / 2));
+    move(screen.x() + std::max(0, (screen.width() - kWidth) / 2),
+         screen.y() + std::max(0, (screen.height() - kHeight) / 2));
 }
 
 void TVAcerca::paintEvent(QPaintEvent* event) {

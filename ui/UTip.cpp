@@ -32,8 +32,7 @@ QLabel* Strip(QWidget* parent, const char* name, const QColor& background, bool 
 TVTip::TVTip(Pointer& pointer, Screens& screens, QWidget* parent)
     // A tool-tip window: no frame, no taskbar entry, above other windows, and
     // it never takes the focus from the program where the word was copied.
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       pointer_(pointer),
       screens_(screens) {
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMovie>
 #include <QThread>
+#include <QWindow>
 
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
@@ -52,8 +52,7 @@ Object* Named(Object* object, const char* name) {
 
 TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDictionary)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowStaysOnTopHint),
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       platform_(platform) {
     RegisterResources();
     setWindowTitle(QStringLiteral("Vocablix 1.0"));
@@ -191,8 +190,8 @@ void TVTraduce::LayOutClientArea(QSize client) {
     Panel3->setGeometry(bevels, kBannerHeight - bevels - kSearchStripHeight, client.width() - 2 * bevels,
                         kSearchStripHeight);
     Panel2->setGeometry(0, kBannerHeight, client.width(), std::max(0, client.height() - kBannerHeight));
-    DBGrid1->FitInto(QRect(bevels, bevels, std::max(0, Panel2->width() - 2 * bevels),
-                           std::max(0, Panel2->height() - 2 * bevels)));
+    DBGrid1->FitInto(
+        QRect(bevels, bevels, std::max(0, Panel2->width() - 2 * bevels), std::max(0, Panel2->height() - 2 * bevels)));
 }
 
 bool TVTraduce::eventFilter(QObject* watched, QEvent* event) {

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/MainWindowFixture.h"
 #include "platform/QtText.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UAcerca.h"
-#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 namespace {
@@ -32,8 +32,7 @@ TEST_F(AboutTest, IsCentredOnThePrimaryScreenWithItsTexts) {
     EXPECT_EQ(Item(about, "Image2")->pixmap().size(), QSize(250, 50));
     EXPECT_EQ(Item(about, "Image1")->pixmap().size(), QSize(100, 92));
     // Every item is centred on the white panel's centre line.
-    for (QWidget* item : {Item(about, "Image2"), Item(about, "Label2"),
-                          Item(about, "Label1"), Item(about, "LEmail")}) {
+    for (QWidget* item : {Item(about, "Image2"), Item(about, "Label2"), Item(about, "Label1"), Item(about, "LEmail")}) {
         EXPECT_NEAR(item->geometry().center().x(), 161, 1);
     }
 
@@ -65,8 +64,7 @@ TEST_F(AboutTest, AFailedLinkGoesToTheErrorReportAndTheWindowStaysOpen) {
     shell.failure = "no browser";
     TVAcerca about(nullptr, shell, screens);
     about.show();
-    for (QWidget* link : {Item(about, "Image2"), Item(about, "Image1"),
-                          Item(about, "LEmail")}) {
+    for (QWidget* link : {Item(about, "Image2"), Item(about, "Image1"), Item(about, "LEmail")}) {
         QTest::mouseClick(link, Qt::LeftButton);
     }
     SetErrorReportSink({});

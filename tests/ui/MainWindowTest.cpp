@@ -47,10 +47,15 @@ TEST_F(MainWindowTest, StartsHiddenWithItsMenusAndTheTrayIcon) {
     EXPECT_FALSE(Action("Mostrar1")->isChecked());
     EXPECT_FALSE(Action("Mostrar2")->isCheckable());
     for (QAction* action : window->findChildren<QAction*>()) EXPECT_TRUE(action->shortcut().isEmpty());
-    const std::pair<const char*, const char*> items[] = {
-        {"Salir2", "&Salir"},        {"Siemprevisible1", "&Siempre visible"}, {"Mostrar1", "&Mostrar"},
-        {"Contenido1", "Contenido"}, {"PginaenInternet1", "Página en Internet"}, {"Acercade1", "&Acerca de .."},
-        {"Mostrar2", "Mostrar"},     {"Acercade2", "Acerca de .."},           {"Salir1", "Salir"}};
+    const std::pair<const char*, const char*> items[] = {{"Salir2", "&Salir"},
+                                                         {"Siemprevisible1", "&Siempre visible"},
+                                                         {"Mostrar1", "&Mostrar"},
+                                                         {"Contenido1", "Contenido"},
+                                                         {"PginaenInternet1", "Página en Internet"},
+                                                         {"Acercade1", "&Acerca de .."},
+                                                         {"Mostrar2", "Mostrar"},
+                                                         {"Acercade2", "Acerca de .."},
+                                                         {"Salir1", "Salir"}};
     for (const auto& [name, caption] : items) EXPECT_EQ(Action(name)->text(), QString::fromUtf8(caption)) << name;
 
     EXPECT_TRUE(fakes.tray.shown);
@@ -133,8 +138,7 @@ TEST_F(MainWindowTest, TheGridFollowsTheTableAndMovesIt) {
     EXPECT_EQ(Current(), "I");
     QTest::keyClick(DBGrid1(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Current(), "Zoom");
-    EXPECT_EQ(DBGrid1()->model()->data(DBGrid1()->currentIndex().siblingAtColumn(1)).toString(),
-              "v. zumbar.");
+    EXPECT_EQ(DBGrid1()->model()->data(DBGrid1()->currentIndex().siblingAtColumn(1)).toString(), "v. zumbar.");
 }
 
 TEST_F(MainWindowTest, TheGridHasItsRowsBeforeTheWindowIsFirstShown) {
@@ -282,8 +286,8 @@ TEST_F(MainWindowTest, OnlyALeftClickOnTheBannerPanelOrTheBannerOpensTheSite) {
         QWidget* target = client->childAt(click.at);
         ASSERT_TRUE(target);
         QTest::mouseClick(target, click.button, {}, target->mapFrom(client, click.at));
-        EXPECT_EQ(fakes.shell.opened, click.opens ? std::vector<std::string>{"http://vocablix.example"}
-                                                  : std::vector<std::string>{});
+        EXPECT_EQ(fakes.shell.opened,
+                  click.opens ? std::vector<std::string>{"http://vocablix.example"} : std::vector<std::string>{});
     }
     EXPECT_TRUE(errors.empty());
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/FakePlatform.h"
 #include "platform/QtText.h"
@@ -83,6 +83,8 @@ TEST_P(TipPlacement, PutsTheBottomEdgeAtThePointerWithinTheScreen) {
     EXPECT_EQ(tip.pos(), QPoint(left, GetParam().expectedTop));
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, TipPlacement,
     testing::Values(Placement{"beside the pointer", QPoint(500, 400), 500, 383},
@@ -91,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"at the very top", QPoint(500, 0), 500, 1},
                     Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
                     Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
+// clang-format on
 
 TEST_F(TipTest, ReadsThePointerOnceSoBothCoordinatesComeFromOneMoment) {
     Fill("Walk", "s. paseo.", "");

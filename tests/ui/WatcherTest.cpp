@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/MainWindowFixture.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
-#include "common/MainWindowFixture.h"
 
 namespace vocablix::test {
 namespace {
@@ -227,7 +227,7 @@ TEST_F(WatcherErrorTest, AnErrorInTheLookUpIsReportedAndTheTimerRunsOn) {
     fakes.clipboard.Put("walk");
     QSignalSpy ticks(Timer1(), &QTimer::timeout);
     Timer1()->start();
-    ASSERT_TRUE(ticks.wait(2000));  // one real tick, through the error report
+    ASSERT_TRUE(ticks.wait(2000));      // one real tick, through the error report
     EXPECT_TRUE(Timer1()->isActive());  // enabled again after the failed tick
     Timer1()->stop();
     ASSERT_FALSE(errors.empty());

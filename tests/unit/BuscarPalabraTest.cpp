@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/FixtureDictionary.h"
 #include "dictionary/Tabla.h"
 #include "translation/BuscarPalabra.h"
-#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {
@@ -67,6 +67,8 @@ TEST_P(BuscarPalabraTest, MakesTheseSearchesAndLeavesThisEntryAndNote) {
 
 const std::string_view kNone = "";
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, BuscarPalabraTest,
     testing::Values(
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"quickly", {"exact quickly"}, "Quickly", kNone},
         LookupCase{"house.", {"exact house"}, "House", kNone},
         LookupCase{"kisses", {"exact kisses", "exact kisse", "nearest kisses"}, "Love", kNone}));
+// clang-format on
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Trimming, BuscarPalabraTest,
     testing::Values(LookupCase{"house.)", {"exact house"}, "House", kNone},
@@ -90,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"zoo\"'-_", {"exact zoo"}, "Zoo", kNone},
                     LookupCase{"walk\t", {"exact walk\t", "nearest walk\t"}, "Zoo", kNone},
                     LookupCase{"house\n", {"exact house\n", "nearest house\n"}, "I", kNone}));
+// clang-format on
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ShortWordsAndCase, BuscarPalabraTest,
     testing::Values(
@@ -107,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"WALKING", {"exact WALKING", "nearest WALKING"}, "Zoo", kNone},
         LookupCase{"HOUSES", {"exact HOUSES", "nearest HOUSES"}, "I", kNone},
         LookupCase{"abatement", {"exact abatement"}, "Abatement", kNone}));
+// clang-format on
 
 TEST(TrimTrailingDelimiters, NeverLeavesFewerThanTwoCharacters) {
     EXPECT_EQ(TrimTrailingDelimiters("..."), "..");

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "common/FixtureDictionary.h"
 #include "dictionary/DataPacket.h"
 #include "dictionary/TablaError.h"
-#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {
@@ -37,9 +37,9 @@ TEST(DataPacketWriter, LaysOutTheHeaderDescriptorsAndPropertiesAtTheirOffsets) {
         std::size_t offset;
         std::string name;
     };
-    for (const NameAt& n : {NameAt{24, "INGLES"}, NameAt{51, "ESPANOL"}, NameAt{81, "UPDATEMODE"},
-                            NameAt{100, "DEFAULT_ORDER"}, NameAt{124, "SERVER_COL"}, NameAt{148, "LCID"},
-                            NameAt{161, "QUOTE_CHAR"}, NameAt{180, "TABLE_NAME"}}) {
+    for (const NameAt& n :
+         {NameAt{24, "INGLES"}, NameAt{51, "ESPANOL"}, NameAt{81, "UPDATEMODE"}, NameAt{100, "DEFAULT_ORDER"},
+          NameAt{124, "SERVER_COL"}, NameAt{148, "LCID"}, NameAt{161, "QUOTE_CHAR"}, NameAt{180, "TABLE_NAME"}}) {
         ASSERT_EQ(p[n.offset], n.name.size()) << n.name;
         EXPECT_EQ(std::string(p.begin() + n.offset + 1, p.begin() + n.offset + 1 + n.name.size()), n.name);
     }
@@ -116,6 +116,8 @@ TEST_P(DataPacketReaderRefuses, WithATablaError) {
     }
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataPacketReaderRefuses,
     testing::Values(
@@ -135,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"an array count past the end", [](auto& p) { p[100 + 18] = 0xFF; p[100 + 19] = 0xFF; }},
         // Elements of size 0 must not let a huge count through to an allocation.
         Corruption{"an array of empty elements", [](auto& p) { p[100 + 14] = 0; p[100 + 21] = 0xFF; }}));
+// clang-format on
 
 TEST(ReadStoredData, GivesNoPacketForALengthBelowOne) {
-    for (std::vector<std::uint8_t> stored : {std::vector<std::uint8_t>{0, 0, 0, 0},
-                                             std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 1, 2}}) {
+    for (std::vector<std::uint8_t> stored :
+         {std::vector<std::uint8_t>{0, 0, 0, 0}, std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 1, 2}}) {
         EXPECT_FALSE(ReadStoredData(stored).has_value());
     }
 }

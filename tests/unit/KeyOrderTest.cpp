@@ -20,6 +20,8 @@ TEST_P(KeyOrderSortsBefore, InBothDirections) {
     EXPECT_GT(CompareKeys(c.higher, c.lower), 0);
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, KeyOrderSortsBefore,
                          testing::Values(OrderCase{"Ad-lib", "Adamant"},                  // hyphen before letters
                                          OrderCase{"Audio frequency", "Audio-visual"},    // space before hyphen
@@ -34,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyOrderSortsBefore,
 
 TEST(KeyOrder, FoldsOnlyAsciiLettersAndCountsEqualTexts) {
     EXPECT_EQ(CompareKeys("STress", "Stress"), 0);
+    // clang-format on
     EXPECT_EQ(CompareKeys("ABANDONED", "abandoned"), 0);
     EXPECT_EQ(CompareKeys("", ""), 0);
     EXPECT_NE(CompareKeys("@", "`"), 0);  // neighbours of A and a

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
 
-#include "dictionary/Windows1252.h"
-#include "tools/lookup/LookupCommand.h"
 #include "VocablixVersion.h"
 #include "common/FixtureDictionary.h"
+#include "dictionary/Windows1252.h"
+#include "tools/lookup/LookupCommand.h"
 
 namespace vocablix {
 namespace {
@@ -26,7 +26,7 @@ struct CommandRun {
 };
 
 CommandRun RunInProcess(const std::vector<std::string>& args, const std::string& input = "",
-                 std::optional<Bytes> embedded = Bytes(test::FixtureStoredValue())) {
+                        std::optional<Bytes> embedded = Bytes(test::FixtureStoredValue())) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -75,10 +75,10 @@ TEST(LookupCommand, SkipsAnInputLineLongerThanTheLimitAndGoesOn) {
         std::string firstLine;
         bool taken;
     };
-    for (const Case& c : {Case{"the limit", longest + "\n", true}, Case{"the limit and CR LF", longest + "\r\n", true},
-                          Case{"one byte more", tooLong + "\n", false},
-                          Case{"one byte more and CR LF", tooLong + "\r\n", false},
-                          Case{"ten megabytes", std::string(10 << 20, 'a') + "\n", false}}) {
+    for (const Case& c :
+         {Case{"the limit", longest + "\n", true}, Case{"the limit and CR LF", longest + "\r\n", true},
+          Case{"one byte more", tooLong + "\n", false}, Case{"one byte more and CR LF", tooLong + "\r\n", false},
+          Case{"ten megabytes", std::string(10 << 20, 'a') + "\n", false}}) {
         SCOPED_TRACE(c.what);
         const CommandRun run = RunInProcess({}, c.firstLine + "walk\n");
         const std::string walk = RunInProcess({"walk"}).out;
@@ -97,8 +97,8 @@ TEST(LookupCommand, SkipsAnInputLineLongerThanTheLimitAndGoesOn) {
 TEST(LookupCommand, LandingSaysWhetherTheEntryIsTheWordOrItsStem) {
     // Exact, plural, participle and gerund rules that reach the word's own
     // entry; a fallback, and a gerund and an adverb whose stems are no key.
-    const CommandRun run = RunInProcess({"--copied", "--landing", "walk", "houses", "walked", "walking", "walkers",
-                                         "farthing", "zly"});
+    const CommandRun run = RunInProcess(
+        {"--copied", "--landing", "walk", "houses", "walked", "walking", "walkers", "farthing", "zly"});
     std::vector<std::string> landings;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) landings.push_back(line.substr(line.rfind('\t') + 1));
@@ -145,7 +145,8 @@ class LookupCommandUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(LookupCommandUsage, AnswersWithUsageAndStatus) {
     const auto& c = GetParam();
-    const CommandRun run = RunInProcess(c.args, "", c.embedded ? std::optional<Bytes>(test::FixtureStoredValue()) : std::nullopt);
+    const CommandRun run = RunInProcess(c.args, "",
+                                        c.embedded ? std::optional<Bytes>(test::FixtureStoredValue()) : std::nullopt);
     EXPECT_EQ(run.status, c.status);
     const std::string& usageStream = c.status == 0 ? run.out : run.err;
     EXPECT_NE(usageStream.find("usage: vocablix-lookup"), std::string::npos);
@@ -164,15 +165,16 @@ class LookupBinary : public testing::Test {
 protected:
     void SetUp() override {
         // A name of its own, so that test programs running side by side do not meet.
-        dir = std::filesystem::temp_directory_path() / ("vocablix-lookup-test-" + std::to_string(std::random_device()()));
+        dir = std::filesystem::temp_directory_path() /
+              ("vocablix-lookup-test-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = dir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
@@ -218,7 +220,8 @@ TEST_F(LookupBinary, ReadsTheFileThatThePackerWritesWithStored) {
     const auto source = dir / "source.tsv";
     std::ofstream(source) << "Go\tv. ir.\nHouse\ts. casa.\nWent\tpret. de to go: fue.\n";
     const std::string stored = (dir / "stored.bin").string();
-    const std::string pack = std::filesystem::path(VOCABLIX_PACK_BINARY).make_preferred().string() + " --stored " + source.string() + " " + stored;
+    const std::string pack = std::filesystem::path(VOCABLIX_PACK_BINARY).make_preferred().string() + " --stored " +
+                             source.string() + " " + stored;
     ASSERT_EQ(std::system(pack.c_str()), 0);
     const CommandRun run = Execute("--data " + stored + " --copied --landing", "HOUSES\nwent\n");
     EXPECT_EQ(run.out, "2\tHouse\ts. casa.\t Plural \town\n3\tWent\tpret. de to go: fue.\t\town\n");

@@ -13,8 +13,8 @@ class ReadStoredValueFileTest : public testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("vocablix-stored-value-test-" + std::to_string(std::hash<std::string>{}(
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name())));
+              ("vocablix-stored-value-test-" +
+               std::to_string(std::hash<std::string>{}(testing::UnitTest::GetInstance()->current_test_info()->name())));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -24,8 +24,8 @@ protected:
         std::vector<std::uint8_t> bytes(size);
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
         const auto path = dir / ("bytes-" + std::to_string(size));
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(size));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
         expected = bytes;
         return path.string();
     }

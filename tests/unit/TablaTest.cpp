@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "common/FixtureDictionary.h"
 #include "dictionary/Tabla.h"
 #include "dictionary/TablaError.h"
-#include "common/FixtureDictionary.h"
 
 namespace vocablix {
 namespace {
@@ -50,6 +50,8 @@ TEST_P(TablaExactSearch, FindsIgnoringCaseOrLeavesTheCurrentEntry) {
     EXPECT_EQ(Ingles(), c.current ? c.current : "Zoo");
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, TablaExactSearch,
     testing::Values(ExactCase{"abandoned", "Abandoned"}, ExactCase{"ABANDONED", "Abandoned"},
@@ -59,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // keys are cut to 20 characters
                     ExactCase{"counterrevolutionaryism", "Counterrevolutionary"},
                     ExactCase{"counterrevolutionar", nullptr}));
+// clang-format on
 
 struct NearestCase {
     const char* key;
@@ -115,10 +118,13 @@ TEST_P(TablaWindowOfFive, PlacesTheEntryFoundByEitherSearch) {
     EXPECT_EQ(tabla.RecNo() - tabla.WindowStart(), GetParam().row);
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TablaWindowOfFive,
                          testing::Values(WindowCase{"abandoned", 0}, WindowCase{"abate", 1},
                                          WindowCase{"abatement", 2}, WindowCase{"house", 2},
                                          WindowCase{"walk", 2}, WindowCase{"zoo", 3}, WindowCase{"zoom", 4}));
+// clang-format on
 
 class Recorder : public TablaObserver {
 public:
@@ -222,6 +228,8 @@ TEST_P(TablaRefusesToOpen, WithItsMessageAndKeepsNoEntry) {
     EXPECT_THROW(tabla.FindKey("abbot"), TablaError);
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, TablaRefusesToOpen,
     testing::Values(
@@ -263,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return test::StoredValueOf(p);
                     },
                     "Tabla: Invalid data packet: value of field ESPANOL runs past the end"}));
+// clang-format on
 
 TEST(TablaWithoutKeyOrder, OpensButRefusesSearches) {
     auto packet = DictionaryPacket(test::FixtureEntries());
@@ -314,9 +323,11 @@ TEST(TablaData, CannotBeChangedWhileTheTableIsOpen) {
     Tabla tabla;
     OpenOn(tabla, FixtureStoredValue());
     ASSERT_TRUE(tabla.FindKey("zoo"));
-    for (const auto& change : std::vector<std::function<void()>>{
-             [&] { tabla.SetData(FixtureStoredValue()); },
-             [&] { tabla.SetData(std::vector<std::uint8_t>{0, 0, 0, 0}); }}) {
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] { tabla.SetData(FixtureStoredValue()); },
+                                            [&] {
+                                                tabla.SetData(std::vector<std::uint8_t>{0, 0, 0, 0});
+                                            }}) {
         try {
             change();
             ADD_FAILURE() << "data changed under an open table";

@@ -25,24 +25,27 @@ TEST_P(Windows1252Converts, BothWays) {
     EXPECT_EQ(Utf8ToWindows1252(GetParam().utf8), GetParam().windows1252);
 }
 
+// A table of cases, aligned by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Windows1252Converts,
                          testing::Values(Utf8Case{"a\xf1o", "a\u00f1o"},        // ñ
                                          Utf8Case{"1\xba", "1\u00ba"},           // º
                                          Utf8Case{"\x80", "\u20ac"},             // euro sign
                                          Utf8Case{"\x9b", "\u203a"},
                                          Utf8Case{"plain", "plain"}));
+// clang-format on
 
 TEST(Windows1252, CharactersWithoutAFormAndBrokenUtf8BecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToWindows1252("\u4e2d"), "?");            // CJK
-    EXPECT_EQ(Utf8ToWindows1252("\U0001F600x"), "?x");      // emoji
-    EXPECT_EQ(Utf8ToWindows1252("a\xff" "b"), "a?b");       // invalid lead byte
-    EXPECT_EQ(Utf8ToWindows1252("a\xc3"), "a?");            // cut-off sequence
-    EXPECT_EQ(Utf8ToWindows1252("\xc0\xaf"), "?");          // overlong form
+    EXPECT_EQ(Utf8ToWindows1252("\u4e2d"), "?");        // CJK
+    EXPECT_EQ(Utf8ToWindows1252("\U0001F600x"), "?x");  // emoji
+    EXPECT_EQ(Utf8ToWindows1252("a\xff"
+                                "b"),
+              "a?b");                               // invalid lead byte
+    EXPECT_EQ(Utf8ToWindows1252("a\xc3"), "a?");    // cut-off sequence
+    EXPECT_EQ(Utf8ToWindows1252("\xc0\xaf"), "?");  // overlong form
 }
 
-TEST(Windows1252, LowerAsciiTouchesOnlyAToZ) {
-    EXPECT_EQ(LowerAscii("Walked, \xc9XITO [Z]"), "walked, \xc9xito [z]");
-}
+TEST(Windows1252, LowerAsciiTouchesOnlyAToZ) { EXPECT_EQ(LowerAscii("Walked, \xc9XITO [Z]"), "walked, \xc9xito [z]"); }
 
 }  // namespace
 }  // namespace vocablix

@@ -178,8 +178,8 @@ Landing LookUp(Tabla& tabla, std::string_view word) {
     return landing;
 }
 
-int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
-              std::ostream& out, std::ostream& err) {
+int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in, std::ostream& out,
+              std::ostream& err) {
     Options options;
     try {
         options = ParseArguments(args);

@@ -36,7 +36,7 @@ inline constexpr std::size_t kLookupLineLimit = 4096;
 
 // Runs the command on its arguments (without the program name). `embedded`
 // is the dictionary the program carries, used when --data is not given.
-int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in,
-              std::ostream& out, std::ostream& err);
+int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedded, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace vocablix
