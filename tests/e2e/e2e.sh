@@ -20,13 +20,7 @@ sleep 0.5
 check "a text copied before start shows no tip" tip_hidden
 check "the user's clipboard text is still there" test "$(xclip -selection clipboard -o)" = "Copied Before Start"
 
-xdotool mousemove 400 300
-copy_text "Walked,"
-check "copying a word shows the tip" wait_for 5 tip_shown
-check "the tip's bottom edge is at the pointer" test "$(window_position "$(tip_window)")" = "400 283"
-check "the headword strip is aqua" wait_for 2 pixel_is 403 290 "#00FFFF"
-tip_width=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
-check "the suffix strip is light green" wait_for 2 pixel_is $((400 + tip_width - 4)) 290 "#80FF80"
+check_tip_for_copied_word
 check "the tip hides itself after five seconds" wait_for 7 tip_hidden
 copy_text "walked,"
 sleep 0.8

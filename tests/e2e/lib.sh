@@ -173,3 +173,16 @@ wait_for_app_exit() {
     APP_STATUS=$?
   fi
 }
+
+# Copies "Walked," with the pointer at 400,300 and checks the tip it shows:
+# its bottom edge at the pointer, the headword strip aqua, the suffix strip
+# light green. Sets TIP_WIDTH for the checks that follow.
+check_tip_for_copied_word() {
+  xdotool mousemove 400 300
+  copy_text "Walked,"
+  check "copying a word shows the tip" wait_for 5 tip_shown
+  check "the tip's bottom edge is at the pointer" test "$(window_position "$(tip_window)")" = "400 283"
+  check "the headword strip is aqua" wait_for 2 pixel_is 403 290 "#00FFFF"
+  TIP_WIDTH=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
+  check "the suffix strip is light green" wait_for 2 pixel_is $((400 + TIP_WIDTH - 4)) 290 "#80FF80"
+}

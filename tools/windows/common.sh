@@ -54,6 +54,16 @@ use_wine_prefix() {
 # Ends this display's wineserver and waits for it.
 stop_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; return 0; }
 
+# The program runs with no DLL path of Wine's, in the project's prefix. Wine's
+# programs, its tray among them, belong to the X display they started on, so
+# each display gets a wineserver of its own, ended with the script (after
+# tests/e2e/lib.sh, whose cleanup this extends).
+prepare_wine_on_x() {
+  unset WINEPATH
+  use_wine_prefix
+  trap 'stop_wine; cleanup' EXIT
+}
+
 # The program's tray icon, as Wine shows it: a small window of explorer.exe,
 # an X window of its own docked in the tray host.
 tray_icon() {

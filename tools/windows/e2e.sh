@@ -10,12 +10,7 @@ root=$(cd "$here/../.." && pwd)
 VOCABLIX=$(realpath "$1")
 source "$root/tests/e2e/lib.sh"
 source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
-unset WINEPATH
-use_wine_prefix
-
-# Wine's programs, its tray among them, belong to the X display they started
-# on, so each display gets a wineserver of its own.
-trap 'stop_wine; cleanup' EXIT
+prepare_wine_on_x
 
 start_app() {  # started from a folder other than its own
   (cd "$E2E_WORK" && exec wine "$VOCABLIX") >"$E2E_WORK/app.log" 2>&1 &
@@ -67,15 +62,9 @@ check "the main window is not shown at start" main_hidden
 sleep 0.5
 check "a text copied before start shows no tip" tip_hidden
 
-xdotool mousemove 400 300
-copy_text "Walked,"
-check "a word copied in X shows the tip" wait_for 5 tip_shown
-check "the tip's bottom edge is at the pointer" test "$(window_position "$(tip_window)")" = "400 283"
-check "the headword strip is aqua" wait_for 2 pixel_is 403 290 "#00FFFF"
-tip_width=$(xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1)
-check "the suffix strip is light green" wait_for 2 pixel_is $((400 + tip_width - 4)) 290 "#80FF80"
-strips=$(strips_fit_their_text 400 283 "$tip_width")
-check "each strip is as wide as its text (colour, width: $strips)" strips_fit 400 283 "$tip_width"
+check_tip_for_copied_word
+strips=$(strips_fit_their_text 400 283 "$TIP_WIDTH")
+check "each strip is as wide as its text (colour, width: $strips)" strips_fit 400 283 "$TIP_WIDTH"
 # The system's tooltip colour, as this Wine prefix sets it.
 info_colour=$(wine reg query 'HKCU\Control Panel\Colors' /v InfoWindow 2>/dev/null |
   awk '/InfoWindow/ { printf "#%02X%02X%02X", $3, $4, $5 }')

@@ -10,9 +10,7 @@ root=$(cd "$here/../.." && pwd)
 VOCABLIX=$(realpath "$1")
 source "$root/tests/e2e/lib.sh"
 source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
-unset WINEPATH
-use_wine_prefix
-trap 'stop_wine; cleanup' EXIT
+prepare_wine_on_x
 export -f tray_icon
 
 start_x
