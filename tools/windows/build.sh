@@ -26,8 +26,11 @@ cmake --build "$out/host" --target vocablix-pack --parallel "$jobs"
 
 # Debian's host rcc compresses with zstd, which this Qt for Windows cannot
 # read (built without zstd): the resources are compressed with zlib instead.
+# Qt's toolchain file chains to the MinGW one by the path it had when Qt was
+# built; the cached Qt may come from another checkout, so this one's is named.
 cmake -S "$root" -B "$out/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
   -DVOCABLIX_HOST_PACK="$out/host/tools/vocablix-pack" \
   -DGTest_DIR="$googletest/lib/cmake/GTest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" \
