@@ -87,6 +87,20 @@ void CheckWidths(const std::vector<TablaEntry>& entries, const StringField& ingl
 
 bool EntryLess(const TablaEntry& a, const TablaEntry& b) { return CompareKeys(a.ingles, b.ingles) < 0; }
 
+// True when the entries are in key order. Most neighbouring headwords differ
+// in their first eight bytes, so those are compared first as one number each,
+// without a branch per byte; only a tie there takes the full comparison.
+bool InKeyOrder(const std::vector<TablaEntry>& entries, Bytes packet) {
+    const char* end = reinterpret_cast<const char*>(packet.data() + packet.size());
+    std::uint64_t before = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint64_t word = KeyPrefixWord(entries[i].ingles, end);
+        if (i > 0 && word <= before && (word < before || EntryLess(entries[i], entries[i - 1]))) return false;
+        before = word;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string StringField::AsString() const {
@@ -135,7 +149,7 @@ void Tabla::Open() {
 
     // The stored entries are normally in key order already; a stable sort
     // keeps equal keys in their stored order if they are not.
-    if (keyed && !std::is_sorted(entries.begin(), entries.end(), EntryLess)) {
+    if (keyed && !InKeyOrder(entries, *packetBytes)) {
         std::stable_sort(entries.begin(), entries.end(), EntryLess);
     }
 

@@ -199,6 +199,32 @@ TEST(TablaOpening, SortsStoredEntriesThatAreOutOfOrderKeepingEqualKeysInStoredOr
     EXPECT_EQ(tabla.EntryAt(4).ingles, "Zoo");
 }
 
+// Two stored entries out of key order, wherever the keys first differ, are
+// put in order; the second key of each pair sorts before the first.
+class TablaOpeningOutOfOrder : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(TablaOpeningOutOfOrder, PutsThePairInKeyOrder) {
+    const auto [later, earlier] = GetParam();
+    // The earlier key is stored last with a blank translation, so that its
+    // bytes end the packet.
+    const auto stored = WriteStoredDictionary({{"Aardvark", "1"}, {later, "2"}, {earlier, std::nullopt}});
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    EXPECT_EQ(tabla.EntryAt(2).ingles, earlier);
+    EXPECT_EQ(tabla.EntryAt(3).ingles, later);
+}
+
+// A table of pairs, aligned by hand.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pairs, TablaOpeningOutOfOrder,
+                         testing::Values(std::pair{"Bat", "Bag"},                          // in the first bytes
+                                         std::pair{"Interesting", "Interested"},           // in the ninth byte
+                                         std::pair{"Photographs", "Photographer"},         // past the ninth
+                                         std::pair{"Stressed", "STRESS"},                  // a prefix, case folded
+                                         std::pair{"Bb", "Ab"},
+                                         std::pair{"\xe9xito", "\xc9xito"}));             // bytes from 0x80
+// clang-format on
+
 // Opening errors: the exact message, and the table left closed and empty.
 struct OpenFailure {
     const char* what;
