@@ -2,7 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtGlobal>
@@ -57,26 +58,21 @@ QString InstanceKey() {
 
 QtSingleInstance::QtSingleInstance(const QString& directory, const QString& key)
     : lock_(QDir(directory).filePath(key + QStringLiteral(".lock"))),
-#if defined(Q_OS_WIN)
-      serverName_(key)  // a pipe name
-#else
-      serverName_(QDir(directory).filePath(key + QStringLiteral(".socket")))
-#endif
-{
+      requestPath_(QDir(directory).filePath(key + QStringLiteral(".show"))) {
     // A lock left by a copy that crashed is taken over at once; a lock whose
     // copy still runs is never taken, however old it is.
     lock_.setStaleLockTime(0);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            socket->disconnectFromServer();
-            socket->deleteLater();
-        }
-        if (anotherStart_) anotherStart_();
-    });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { TakeRequests(); });
 }
 
 QtSingleInstance::QtSingleInstance()
     : QtSingleInstance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), InstanceKey()) {}
+
+// The request file goes before the lock, so that a later start finds either
+// a running copy that hears it or a free lock.
+QtSingleInstance::~QtSingleInstance() {
+    if (listening_) QFile::remove(requestPath_);
+}
 
 bool QtSingleInstance::Claim() {
     const QDeadlineTimer deadline(kAnswerWaitMs);
@@ -96,22 +92,47 @@ bool QtSingleInstance::Claim() {
 
 void QtSingleInstance::OnAnotherStart(std::function<void()> handler) { anotherStart_ = std::move(handler); }
 
+// The request file exists only while the running copy watches it.
 bool QtSingleInstance::AskRunningCopyToShow() {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(500)) return false;
-    socket.disconnectFromServer();
-    return true;
+    QFile request(requestPath_);
+    if (!request.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return false;
+    return request.write("\n", 1) == 1;
 }
 
 void QtSingleInstance::Listen() {
-    // This copy holds the lock, so a socket of the same name is a leftover
-    // of a copy that crashed.
-    QLocalServer::removeServer(serverName_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(serverName_)) {
-        qWarning("Vocablix: later starts cannot reach this copy: %s", qUtf8Printable(server_.errorString()));
+    // This copy holds the lock, so a request file is a leftover of a copy
+    // that crashed, with requests that copy never took.
+    QFile::remove(requestPath_);
+    listening_ = CreateRequestFile();
+}
+
+// Creates the request file and watches it. A request written between the two
+// steps changes nothing that the watch sees, so the file is read once now,
+// after the event loop has started and the handler is in place.
+bool QtSingleInstance::CreateRequestFile() {
+    QFile request(requestPath_);
+    if (!request.open(QIODevice::WriteOnly | QIODevice::Append) || !watcher_.addPath(requestPath_)) {
+        qWarning("Vocablix: later starts cannot reach this copy: %s", qUtf8Printable(request.errorString()));
+        return false;
     }
+    QMetaObject::invokeMethod(
+        this, [this] { TakeRequests(); }, Qt::QueuedConnection);
+    return true;
+}
+
+// Empties the request file and shows the window once for every request
+// taken together. Emptying it is a change too, which finds the file empty.
+void QtSingleInstance::TakeRequests() {
+    if (!QFileInfo::exists(requestPath_)) {
+        // Removed from outside: made again, so that later starts still get through.
+        watcher_.removePath(requestPath_);
+        CreateRequestFile();
+        return;
+    }
+    QFile request(requestPath_);
+    if (request.size() == 0) return;
+    request.resize(0);
+    if (anotherStart_) anotherStart_();
 }
 
 }  // namespace vocablix

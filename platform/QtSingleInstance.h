@@ -1,8 +1,10 @@
 #pragma once
-// SingleInstance over Qt: a lock file says which copy runs, and that copy
-// listens on a local socket; a later start that finds the lock taken
-// connects to the socket, and the connection itself is the request to show.
-#include <QLocalServer>
+// SingleInstance over Qt Core: a lock file says which copy runs, and that
+// copy watches a request file beside it; a later start that finds the lock
+// taken appends a line to the request file, and the change is the request to
+// show. (Qt's local sockets would serve as well, but they bring QtNetwork and
+// its Kerberos and proxy libraries, 1.3 MB resident, into a tray program.)
+#include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QObject>
 
@@ -12,21 +14,24 @@ namespace vocablix {
 
 class QtSingleInstance : public QObject, public SingleInstance {
 public:
-    // The lock file and (outside Windows) the socket live in directory,
-    // named after key.
+    // The lock file and the request file live in directory, named after key.
     QtSingleInstance(const QString& directory, const QString& key);
     // In the user's runtime directory, for this user and display.
     QtSingleInstance();
+    ~QtSingleInstance() override;
     bool Claim() override;
     void OnAnotherStart(std::function<void()> handler) override;
 
 private:
     bool AskRunningCopyToShow();
     void Listen();
+    bool CreateRequestFile();
+    void TakeRequests();
 
     QLockFile lock_;
-    QString serverName_;
-    QLocalServer server_;
+    QString requestPath_;
+    QFileSystemWatcher watcher_;
+    bool listening_ = false;
     std::function<void()> anotherStart_;
 };
 

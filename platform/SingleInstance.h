@@ -18,7 +18,7 @@ public:
 
 // The name that every start by one user on one display shares. It is made
 // of ASCII letters, digits, "-" and "_" only (any other byte becomes "_"
-// and its two hex digits), so it serves as a file name and a pipe name.
+// and its two hex digits), so it serves as a file name.
 QString InstanceKey(const QString& user, const QString& display);
 // The same for this process's user and display.
 QString InstanceKey();

@@ -1,10 +1,10 @@
-// The real lock file and local socket, with two or three "copies" of the
+// The real lock file and request file, with two or three "copies" of the
 // program in this one test process, told apart by their keys.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +50,7 @@ TEST(InstanceKey, IsOnePerUserAndDisplayAndSafeAsAFileName) {
 
 class SingleInstanceTest : public testing::Test {
 protected:
-    // Pipe names are machine-wide on Windows, so each test process has its own.
+    // Each test process has its own keys, should two share a directory.
     static QString Key(const char* name) {
         return QStringLiteral("test%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
     }
@@ -82,34 +82,67 @@ TEST_F(SingleInstanceTest, TheKeyIsFreeAgainWhenTheRunningCopyEnds) {
         QtSingleInstance first(dir.path(), Key("k"));
         ASSERT_TRUE(first.Claim());
     }
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(Key("k") + ".show")));
     QtSingleInstance next(dir.path(), Key("k"));
     EXPECT_TRUE(next.Claim());
 }
 
+TEST_F(SingleInstanceTest, ARequestFileRemovedFromOutsideIsMadeAgain) {
+    ASSERT_TRUE(dir.isValid());
+    QtSingleInstance first(dir.path(), Key("k"));
+    int shown = 0;
+    first.OnAnotherStart([&] { ++shown; });
+    ASSERT_TRUE(first.Claim());
+    const QString requestPath = QDir(dir.path()).filePath(Key("k") + ".show");
+    ASSERT_TRUE(QFile::remove(requestPath));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(requestPath); }, 2000));
+
+    QtSingleInstance second(dir.path(), Key("k"));
+    EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
+}
+
+TEST_F(SingleInstanceTest, EveryLaterStartIsHeard) {
+    ASSERT_TRUE(dir.isValid());
+    QtSingleInstance first(dir.path(), Key("k"));
+    int shown = 0;
+    first.OnAnotherStart([&] { ++shown; });
+    ASSERT_TRUE(first.Claim());
+    for (int start = 1; start <= 3; ++start) {
+        QtSingleInstance later(dir.path(), Key("k"));
+        EXPECT_FALSE(later.Claim());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown == start; }, 2000)) << "start " << start;
+    }
+}
+
 #if defined(Q_OS_UNIX)
-TEST_F(SingleInstanceTest, TheLockAndSocketOfACrashedCopyAreTakenOver) {
+TEST_F(SingleInstanceTest, TheLockAndRequestFileOfACrashedCopyAreTakenOver) {
     ASSERT_TRUE(dir.isValid());
     const QString lockPath = QDir(dir.path()).filePath(Key("k") + ".lock");
-    const QString socketPath = QDir(dir.path()).filePath(Key("k") + ".socket");
-    // A child takes the lock and listens, then dies without cleaning up.
+    const QString requestPath = QDir(dir.path()).filePath(Key("k") + ".show");
+    // A child takes the lock and listens, is asked to show, then dies without
+    // cleaning up: its untaken request must not show the next copy's window.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         QLockFile lock(lockPath);
-        QLocalServer server;
-        const bool ok = lock.tryLock(0) && server.listen(socketPath);
+        QFile request(requestPath);
+        const bool ok = lock.tryLock(0) && request.open(QIODevice::WriteOnly) && request.write("\n") == 1;
+        request.close();
         _exit(ok ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(QFileInfo::exists(lockPath));
-    ASSERT_TRUE(QFileInfo::exists(socketPath));
+    ASSERT_TRUE(QFileInfo::exists(requestPath));
 
     QtSingleInstance restarted(dir.path(), Key("k"));
     int shown = 0;
     restarted.OnAnotherStart([&] { ++shown; });
     ASSERT_TRUE(restarted.Claim());
+    QTest::qWait(50);
+    EXPECT_EQ(shown, 0);
     QtSingleInstance later(dir.path(), Key("k"));
     EXPECT_FALSE(later.Claim());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds Qt 6 base for x86_64-w64-mingw32 from Debian's qt6-base source
-# package, with only what Vocablix uses: Core, Gui, Widgets, Network (local
-# sockets), Test, the windows and offscreen platform plug-ins and the GIF and
-# ICO readers. Debian's own host Qt tools (moc, rcc, uic) of the same version
+# package, with only what Vocablix uses: Core, Gui, Widgets, Test, the
+# windows and offscreen platform plug-ins and the GIF and ICO readers (and
+# Network, which the program no longer uses: dropping it would rebuild every
+# cached Qt, so it goes at the next version). Debian's own host Qt tools (moc, rcc, uic) of the same version
 # do the code generation.
 #
 # The result goes to ~/.cache/vocablix/qt6-mingw/<source version>/ (override
