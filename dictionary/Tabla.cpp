@@ -1,6 +1,7 @@
 #include "dictionary/Tabla.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dictionary/DataPacket.h"
 #include "dictionary/KeyOrder.h"
@@ -75,28 +76,21 @@ std::string_view ValueOf(const PacketRecordView& record, std::optional<std::size
     return *record.values[*field];
 }
 
-// Refuses the first value, in stored order, longer than its field's width.
-void CheckWidths(const std::vector<TablaEntry>& entries, const StringField& ingles, const StringField& espanol) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].ingles.size() > static_cast<std::size_t>(ingles.Size)) [[unlikely]]
-            RefuseLongValue(ingles, i + 1);
-        if (entries[i].espanol.size() > static_cast<std::size_t>(espanol.Size)) [[unlikely]]
-            RefuseLongValue(espanol, i + 1);
-    }
-}
-
-bool EntryLess(const TablaEntry& a, const TablaEntry& b) { return CompareKeys(a.ingles, b.ingles) < 0; }
-
-// True when the entries are in key order. Most neighbouring headwords differ
-// in their first eight bytes, so those are compared first as one number each,
-// without a branch per byte; only a tie there takes the full comparison.
-bool InKeyOrder(const std::vector<TablaEntry>& entries, Bytes packet) {
-    const char* end = reinterpret_cast<const char*>(packet.data() + packet.size());
-    std::uint64_t before = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint64_t word = KeyPrefixWord(entries[i].ingles, end);
-        if (i > 0 && word <= before && (word < before || EntryLess(entries[i], entries[i - 1]))) return false;
-        before = word;
+// True when the keys that keyAt gives for 0 to count - 1 are in key order;
+// `readableEnd` bounds the bytes that may be read past any key. Most
+// neighbouring headwords differ in their first eight bytes, so those are
+// compared first as one number each, without a branch per byte; only a tie
+// there takes the full comparison.
+template <typename KeyAt>
+bool InKeyOrder(std::size_t count, KeyAt keyAt, const char* readableEnd) {
+    std::uint64_t previousWord = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = keyAt(i);
+        const std::uint64_t word = KeyPrefixWord(key, readableEnd);
+        if (i > 0 && word <= previousWord && (word < previousWord || CompareKeys(key, keyAt(i - 1)) < 0)) {
+            return false;
+        }
+        previousWord = word;
     }
     return true;
 }
@@ -106,7 +100,7 @@ bool InKeyOrder(const std::vector<TablaEntry>& entries, Bytes packet) {
 std::string StringField::AsString() const {
     const Tabla& t = table_;
     if (t.current_ < 0) return {};
-    const TablaEntry& entry = t.entries_[static_cast<std::size_t>(t.current_)];
+    const TablaEntry entry = t.View(t.entries_[static_cast<std::size_t>(t.current_)]);
     return std::string(column_ == Column::Ingles ? entry.ingles : entry.espanol);
 }
 
@@ -137,22 +131,54 @@ void Tabla::Open() {
     const PacketReader packet(*packetBytes);
     const std::optional<std::size_t> ingles = FieldIndex(packet.Descriptors(), TablaINGLES);
     const std::optional<std::size_t> espanol = FieldIndex(packet.Descriptors(), TablaESPANOL);
-    std::vector<TablaEntry> entries;
+    const char* const first = reinterpret_cast<const char*>(packetBytes->data());
+    const char* const end = first + packetBytes->size();
+    if (packetBytes->size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw TablaError("Invalid data packet: larger than 4 GiB");  // no stored value comes near
+    }
+    const auto offset = [first](std::string_view value) {
+        return value.empty() ? std::uint32_t{0} : static_cast<std::uint32_t>(value.data() - first);
+    };
+    const auto length = [](std::string_view value) {
+        return static_cast<std::uint8_t>(std::min<std::size_t>(value.size(), 255));
+    };
+
+    // The widths are checked while each record is at hand; the first value
+    // too long, in stored order, is refused once the fields are bound.
+    std::vector<StoredEntry> entries;
     entries.reserve(packet.RecordCount());
+    std::optional<std::size_t> firstTooLong;
+    const StringField* tooLongField = nullptr;
     packet.ReadRecords([&](const PacketRecordView& record) {
-        entries.push_back({ValueOf(record, ingles), ValueOf(record, espanol)});
+        const std::string_view headword = ValueOf(record, ingles);
+        const std::string_view translation = ValueOf(record, espanol);
+        if (!firstTooLong) [[likely]] {
+            if (headword.size() > static_cast<std::size_t>(TablaINGLES.Size)) {
+                tooLongField = &TablaINGLES;
+            } else if (translation.size() > static_cast<std::size_t>(TablaESPANOL.Size)) {
+                tooLongField = &TablaESPANOL;
+            }
+            if (tooLongField) firstTooLong = entries.size();
+        }
+        entries.push_back({offset(headword), offset(translation), length(headword), length(translation)});
     });
     const std::size_t inglesField = BindField(packet.Descriptors(), TablaINGLES);
     BindField(packet.Descriptors(), TablaESPANOL);
     const bool keyed = ReadKeyOrder(packet.Descriptors(), inglesField);
-    CheckWidths(entries, TablaINGLES, TablaESPANOL);
+    if (firstTooLong) RefuseLongValue(*tooLongField, *firstTooLong + 1);
 
     // The stored entries are normally in key order already; a stable sort
     // keeps equal keys in their stored order if they are not.
-    if (keyed && !InKeyOrder(entries, *packetBytes)) {
-        std::stable_sort(entries.begin(), entries.end(), EntryLess);
+    const auto key = [first](const StoredEntry& entry) {
+        return std::string_view{first + entry.ingles, entry.inglesLength};
+    };
+    if (keyed && !InKeyOrder(
+                     entries.size(), [&](std::size_t i) { return key(entries[i]); }, end)) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const StoredEntry& a, const StoredEntry& b) { return CompareKeys(key(a), key(b)) < 0; });
     }
 
+    packet_ = first;
     entries_ = std::move(entries);
     keyed_ = keyed;
     active_ = true;
@@ -181,15 +207,16 @@ std::string_view Tabla::SearchKey(std::string_view text) const {
 
 int Tabla::FirstNotBelow(std::string_view key) const {
     RequireSearchable();
-    auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                  [](const TablaEntry& e, std::string_view k) { return CompareKeys(e.ingles, k) < 0; });
+    auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), key,
+        [this](const StoredEntry& e, std::string_view k) { return CompareKeys(Key(e), k) < 0; });
     return static_cast<int>(found - entries_.begin());
 }
 
 bool Tabla::FindKey(std::string_view text) {
     const std::string_view key = SearchKey(text);
     const int index = FirstNotBelow(key);
-    if (index == RecordCount() || CompareKeys(entries_[static_cast<std::size_t>(index)].ingles, key) != 0) {
+    if (index == RecordCount() || CompareKeys(Key(entries_[static_cast<std::size_t>(index)]), key) != 0) {
         return false;
     }
     MakeCurrent(index);

@@ -82,7 +82,7 @@ public:
     int RecNo() const { return current_ + 1; }
     int RecordCount() const { return static_cast<int>(entries_.size()); }
     // The entry at a 1-based position, for views.
-    const TablaEntry& EntryAt(int position) const { return entries_.at(position - 1); }
+    TablaEntry EntryAt(int position) const { return View(entries_.at(position - 1)); }
 
     // The grid's window: R rows, at least 1.
     void SetWindowRows(int rows);
@@ -107,6 +107,20 @@ public:
 private:
     friend class StringField;
 
+    // Where an entry's values lie in the packet: 12 bytes an entry instead of
+    // the 32 of two views, as the table holds every entry while the program
+    // runs. A value longer than 255 bytes is never kept: the packet is refused.
+    struct StoredEntry {
+        std::uint32_t ingles = 0;  // offsets from the packet's first byte
+        std::uint32_t espanol = 0;
+        std::uint8_t inglesLength = 0;
+        std::uint8_t espanolLength = 0;
+    };
+    TablaEntry View(const StoredEntry& entry) const {
+        return {{packet_ + entry.ingles, entry.inglesLength}, {packet_ + entry.espanol, entry.espanolLength}};
+    }
+    std::string_view Key(const StoredEntry& entry) const { return {packet_ + entry.ingles, entry.inglesLength}; }
+
     void RequireClosed() const;
     void RequireOpen() const;
     void RequireSearchable() const;
@@ -117,7 +131,8 @@ private:
 
     std::span<const std::uint8_t> storedValue_;
     std::vector<std::uint8_t> ownedValue_;  // the stored value, when the table keeps it
-    std::vector<TablaEntry> entries_;
+    const char* packet_ = nullptr;          // the first byte of the packet inside the stored value
+    std::vector<StoredEntry> entries_;
     bool active_ = false;
     bool keyed_ = false;  // the data named a key order
     int current_ = -1;

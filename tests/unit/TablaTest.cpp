@@ -290,6 +290,26 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"a headword longer than 20",
                     [] { return WriteStoredDictionary({{std::string(21, 'a'), "x"}}); },
                     "Tabla: Invalid data packet: value of field 'INGLES' in record 1 is longer than 20 characters"},
+        OpenFailure{"a translation longer than 80 after a good record",
+                    [] { return WriteStoredDictionary({{"a", "x"}, {"b", std::string(81, 'x')}, {std::string(21, 'c'), "x"}}); },
+                    "Tabla: Invalid data packet: value of field 'ESPANOL' in record 2 is longer than 80 characters"},
+        OpenFailure{"both values too long in one record",
+                    [] { return WriteStoredDictionary({{std::string(21, 'a'), std::string(81, 'x')}}); },
+                    "Tabla: Invalid data packet: value of field 'INGLES' in record 1 is longer than 20 characters"},
+        OpenFailure{"a translation of 300 bytes behind a two-byte length",
+                    [] {
+                        auto p = DictionaryPacket({{"a", std::string(300, 'x')}});
+                        p.fields[1].size = 2;
+                        return WriteStoredData(p);
+                    },
+                    "Tabla: Invalid data packet: value of field 'ESPANOL' in record 1 is longer than 80 characters"},
+        OpenFailure{"a headword too long and no ESPANOL field",
+                    [] {
+                        auto p = DictionaryPacket({{std::string(21, 'a'), "x"}});
+                        p.fields[1].name = "SPANISH";
+                        return WriteStoredData(p);
+                    },
+                    "Tabla: Field 'ESPANOL' not found"},
         OpenFailure{"a packet cut in its last record",
                     [] {
                         auto p = WriteDataPacket(FixturePacket());
