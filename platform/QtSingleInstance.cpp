@@ -39,6 +39,16 @@ QString DisplayName(const QString& display) {
     return colon >= 0 && dot > colon ? display.left(dot) : display;
 }
 
+// The user's runtime directory; on Windows, where Qt's runtime location is
+// the user's home folder, the user's temporary folder, out of sight.
+QString InstanceDirectory() {
+#if defined(Q_OS_WIN)
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+}
+
 }  // namespace
 
 QString InstanceKey(const QString& user, const QString& display) {
@@ -65,8 +75,7 @@ QtSingleInstance::QtSingleInstance(const QString& directory, const QString& key)
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { TakeRequests(); });
 }
 
-QtSingleInstance::QtSingleInstance()
-    : QtSingleInstance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), InstanceKey()) {}
+QtSingleInstance::QtSingleInstance() : QtSingleInstance(InstanceDirectory(), InstanceKey()) {}
 
 // The request file goes before the lock, so that a later start finds either
 // a running copy that hears it or a free lock.

@@ -16,7 +16,8 @@ class QtSingleInstance : public QObject, public SingleInstance {
 public:
     // The lock file and the request file live in directory, named after key.
     QtSingleInstance(const QString& directory, const QString& key);
-    // In the user's runtime directory, for this user and display.
+    // In the user's runtime directory (on Windows the temporary folder), for
+    // this user and display.
     QtSingleInstance();
     ~QtSingleInstance() override;
     bool Claim() override;

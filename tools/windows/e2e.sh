@@ -75,6 +75,12 @@ copy_text "walked,"
 sleep 0.8
 check "copying the same word again shows no new tip" tip_hidden
 
+echo "== a second start hands over to the running copy"
+(cd "$E2E_WORK" && exec timeout 30 wine "$VOCABLIX") >"$E2E_WORK/second.log" 2>&1
+SECOND_STATUS=$?
+check "a second start ends with status 0" test "$SECOND_STATUS" = 0
+check "the running copy shows its main window" wait_for 5 main_shown
+
 salir_from_tray_menu() {
   click_tray 3 1
   sleep 0.8
