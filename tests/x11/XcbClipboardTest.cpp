@@ -130,9 +130,11 @@ TEST_F(XcbClipboardTest, NoOwnerLeftMeansNoText) {
 
 TEST_F(XcbClipboardTest, ASilentOwnerIsUnreadableUntilTheNextOwnerAnswers) {
     ASSERT_TRUE(gSilentOwner);
+    // Counted before the owner starts: the reader may see it take the
+    // clipboard before this test could count.
+    const std::uint64_t before = clipboard->ChangeCount();
     QProcess silent;
     silent.start(QString::fromLocal8Bit(gSilentOwner), {});
-    const std::uint64_t before = clipboard->ChangeCount();
     ASSERT_TRUE(silent.waitForReadyRead(5000));
     // While the owner is asked, and after its time is up, nothing is on offer.
     EXPECT_FALSE(clipboard->HasText());
