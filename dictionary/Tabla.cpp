@@ -168,17 +168,15 @@ void Tabla::Open() {
     if (firstTooLong) RefuseLongValue(*tooLongField, *firstTooLong + 1);
 
     // The stored entries are normally in key order already; a stable sort
-    // keeps equal keys in their stored order if they are not.
-    const auto key = [first](const StoredEntry& entry) {
-        return std::string_view{first + entry.ingles, entry.inglesLength};
-    };
+    // keeps equal keys in their stored order if they are not. packet_ only
+    // serves entries_, which stays empty until the table opens.
+    packet_ = first;
     if (keyed && !InKeyOrder(
-                     entries.size(), [&](std::size_t i) { return key(entries[i]); }, end)) {
+                     entries.size(), [&](std::size_t i) { return Key(entries[i]); }, end)) {
         std::stable_sort(entries.begin(), entries.end(),
-                         [&](const StoredEntry& a, const StoredEntry& b) { return CompareKeys(key(a), key(b)) < 0; });
+                         [&](const StoredEntry& a, const StoredEntry& b) { return CompareKeys(Key(a), Key(b)) < 0; });
     }
 
-    packet_ = first;
     entries_ = std::move(entries);
     keyed_ = keyed;
     active_ = true;
