@@ -120,8 +120,12 @@ void QtSingleInstance::Listen() {
 // after the event loop has started and the handler is in place.
 bool QtSingleInstance::CreateRequestFile() {
     QFile request(requestPath_);
-    if (!request.open(QIODevice::WriteOnly | QIODevice::Append) || !watcher_.addPath(requestPath_)) {
+    if (!request.open(QIODevice::WriteOnly | QIODevice::Append)) {
         qWarning("Vocablix: later starts cannot reach this copy: %s", qUtf8Printable(request.errorString()));
+        return false;
+    }
+    if (!watcher_.addPath(requestPath_)) {
+        qWarning("Vocablix: later starts cannot reach this copy: %s cannot be watched", qUtf8Printable(requestPath_));
         return false;
     }
     QMetaObject::invokeMethod(

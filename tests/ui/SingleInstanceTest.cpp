@@ -54,6 +54,10 @@ protected:
     static QString Key(const char* name) {
         return QStringLiteral("test%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
     }
+    // The lock or request file of a key: suffix ".lock" or ".show".
+    QString FileOf(const char* name, const char* suffix) const {
+        return QDir(dir.path()).filePath(Key(name) + QLatin1String(suffix));
+    }
     QTemporaryDir dir;
 };
 
@@ -82,7 +86,7 @@ TEST_F(SingleInstanceTest, TheKeyIsFreeAgainWhenTheRunningCopyEnds) {
         QtSingleInstance first(dir.path(), Key("k"));
         ASSERT_TRUE(first.Claim());
     }
-    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(Key("k") + ".show")));
+    EXPECT_FALSE(QFileInfo::exists(FileOf("k", ".show")));
     QtSingleInstance next(dir.path(), Key("k"));
     EXPECT_TRUE(next.Claim());
 }
@@ -93,7 +97,7 @@ TEST_F(SingleInstanceTest, ARequestFileRemovedFromOutsideIsMadeAgain) {
     int shown = 0;
     first.OnAnotherStart([&] { ++shown; });
     ASSERT_TRUE(first.Claim());
-    const QString requestPath = QDir(dir.path()).filePath(Key("k") + ".show");
+    const QString requestPath = FileOf("k", ".show");
     ASSERT_TRUE(QFile::remove(requestPath));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(requestPath); }, 2000));
 
@@ -118,8 +122,8 @@ TEST_F(SingleInstanceTest, EveryLaterStartIsHeard) {
 #if defined(Q_OS_UNIX)
 TEST_F(SingleInstanceTest, TheLockAndRequestFileOfACrashedCopyAreTakenOver) {
     ASSERT_TRUE(dir.isValid());
-    const QString lockPath = QDir(dir.path()).filePath(Key("k") + ".lock");
-    const QString requestPath = QDir(dir.path()).filePath(Key("k") + ".show");
+    const QString lockPath = FileOf("k", ".lock");
+    const QString requestPath = FileOf("k", ".show");
     // A child takes the lock and listens, is asked to show, then dies without
     // cleaning up: its untaken request must not show the next copy's window.
     const pid_t child = fork();
