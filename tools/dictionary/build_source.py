@@ -611,10 +611,13 @@ def inflected_forms(lexicon):
     return {f.lower() for f in run_generator(os.path.join(APERTIUM, "spa-eng.autogen.bin"), analyses) if f}
 
 
-def word_forms(lexicon, headwords, english_words):
+def word_forms(lexicon, headwords, leading, english_words):
     """Readings of inflected forms, found in the English word lists, whose
-    look-up misses their base word: {form: [(label, sense), ...]}, the forms
-    that are headwords of their own ("saw") included."""
+    look-up misses their base word, or reaches it while its entry leads with
+    another part of speech than the verb the form is of ("liked" would show
+    "Like: prep. como"): {form: [(label, sense), ...]}, the forms that are
+    headwords of their own ("saw") included. leading: {headword: the
+    abbreviation its translation starts with}."""
     requests = []
     for lemma, entry in lexicon.items():
         if lemma not in headwords or " " in lemma:
@@ -633,10 +636,14 @@ def word_forms(lexicon, headwords, english_words):
                   if form and form.lower() != lemma and HEADWORD_PATTERN.match(form)
                   and form.lower() in english_words]
     landed = landings(headwords.values(), sorted({c[3] for c in candidates}))
+    plurals = {form for _, pos, _, form in candidates if pos == "n"}
+
     def missed(lemma, pos, form):
         headword, own = landed[form]
         if form in headwords:
             return pos == "vblex"  # "glasses", "better": their own entry says enough
+        if pos == "vblex" and leading.get(lemma) != POS_TEXT["vblex"] and form not in plurals:
+            return True  # a plural ("names") is read as the noun the entry leads with
         return not (own and fold(headword) == lemma)
 
     # A form that gets an entry keeps every reading, also those the look-up
@@ -694,6 +701,24 @@ def tagged_readings(words):
         lemma, tags = split_tags(unit)
         readings[word] = (lemma.lower(), tags[0] if tags else "")
     return readings
+
+
+def lead_as_supplement(lexicon, supplement):
+    """Where a hand-written entry overrides a lexicon word, the lexicon's
+    senses lead with the entry's first sense of each part of speech, so that
+    the forms made from the lexicon agree with it ("Stood: pret. de to stand:
+    estar de pie", as "Stand: v. estar de pie")."""
+    parts = {text: pos for pos, text in reversed(POS_ABBREVIATIONS)}
+    for word, (_, translation) in supplement.items():
+        for group in translation.rstrip(".").split("; "):
+            abbreviation, _, senses = group.partition(" ")
+            pos = parts.get(abbreviation)
+            first = senses.split(", ")[0]
+            if word in lexicon and pos in lexicon[word] and SPANISH_SENSE.match(first):
+                found = [s for s in lexicon[word][pos] if s[0] == first]
+                rest = [s for s in lexicon[word][pos] if s[0] != first]
+                if found or pos != "n":  # a noun's plural is generated from its tags
+                    lexicon[word][pos] = (found or [(first, lexicon[word][pos][0][1])]) + rest
 
 
 def read_supplement():
@@ -760,12 +785,16 @@ def main():
     groups = {}  # lower-case headword -> [(abbreviation, [sense, ...])]
     for lemma, entry in lexicon.items():
         order_senses(lemma, entry, defaults, ranks, back)
+    lead_as_supplement(lexicon, supplement)
+    for lemma, entry in lexicon.items():
         if len(lemma) <= HEADWORD_WIDTH:
             pos_order = order_parts_of_speech(lemma, entry, counts, tagged.get(lemma, ("", ""))[1])
             groups[lemma] = merge_abbreviations(entry, pos_order)
     headwords = {w: capitalised(w) for w in groups}
     headwords.update({w: h for w, (h, _) in supplement.items()})
-    readings = word_forms(lexicon, headwords, english_words)
+    leading = {w: g[0][0] for w, g in groups.items()}
+    leading.update({w: translation.split(" ", 1)[0] for w, (_, translation) in supplement.items()})
+    readings = word_forms(lexicon, headwords, leading, english_words)
     inflected = inflected_forms(lexicon)
     for word, senses in freedict.items():
         # FreeDict's entries for forms of the lexicon's words ("minutes") are
