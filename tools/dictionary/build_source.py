@@ -174,6 +174,19 @@ def use_feminine_forms(lexicon):
             entry["n"] = [(spelled.get(t, t) if tags[:2] == ["n", "f"] else t, tags) for t, tags in entry["n"]]
 
 
+def adjectives_not_gerunds(lexicon):
+    """The lexicon gives some adjectives as a Spanish gerund ("insulting":
+    "insultando"); they are spelled as the present participle ("insultante")
+    where hunspell's Spanish dictionary has that word ("blando" stays)."""
+    gerunds = {t for entry in lexicon.values() for t, _ in entry.get("adj", [])
+               if " " not in t and re.search(r"(ando|iendo)$", t)}
+    adjectives = {g: re.sub(r"ando$", "ante", re.sub(r"iendo$", "iente", g)) for g in gerunds}
+    accepted = hunspell_accepts(adjectives.values())
+    for entry in lexicon.values():
+        if "adj" in entry:
+            entry["adj"] = [(adjectives[t] if adjectives.get(t) in accepted else t, tags) for t, tags in entry["adj"]]
+
+
 def run_generator(binary, analyses):
     """Surface forms for analyses like "go<vblex><past>", or None where the
     generator has none."""
@@ -775,6 +788,7 @@ def main():
     lexicon = read_apertium()
     use_feminine_forms(lexicon)
     spell_numbers(lexicon)
+    adjectives_not_gerunds(lexicon)
     supplement = read_supplement()
     ranks = read_spanish_ranks()
     counts = read_wordnet_counts()
