@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building needs and, with "package",
 # making the Debian package; with "test", testing, the package included; with
-# "windows", the Windows cross build and Wine. Several of these words may be
-# given. Skips those already present. Runs apt-get as root, or through sudo.
+# "windows", the Windows cross build and Wine; with "dictionary", regenerating
+# assets/dictionary/dictionary.tsv (tools/dictionary/, which also needs npm).
+# Several of these words may be given. Skips those already present. Runs
+# apt-get as root, or through sudo.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
@@ -11,6 +13,9 @@ package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
+dictionary_packages=(apertium apertium-eng-spa apertium-lex-tools dict-freedict-eng-spa dict-freedict-spa-eng
+                     lttoolbox lttoolbox-dev wordnet wordnet-base wamerican wamerican-large wamerican-huge
+                     wbritish-large hunspell hunspell-es)
 
 wanted=("${build_packages[@]}")
 for extra in "$@"; do
@@ -18,7 +23,8 @@ for extra in "$@"; do
     package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
-    *) echo "install-deps: unknown word '$extra' (package, test, windows)" >&2; exit 2 ;;
+    dictionary) wanted+=("${dictionary_packages[@]}") ;;
+    *) echo "install-deps: unknown word '$extra' (package, test, windows, dictionary)" >&2; exit 2 ;;
   esac
 done
 
