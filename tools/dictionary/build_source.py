@@ -767,6 +767,8 @@ def add_american_spellings(entries, american_words):
             american = pattern.sub(replacement, word)
             if american == word or american in entries or american not in american_words:
                 continue
+            if any(lemma.endswith("ll") for lemma in re.findall(r"de (?:to )?([a-z]+):", translation)):
+                continue  # "walling" is of "wall", not a British "waling"
             for british_lemma in re.findall(r"de (?:to )?([a-z]+):", translation):
                 american_lemma = pattern.sub(replacement, british_lemma)
                 if american_lemma in american_words:
