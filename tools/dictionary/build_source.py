@@ -289,7 +289,9 @@ def not_led_by_vulgar(senses, back):
         return senses
     rest = sorted(senses[1:], key=lambda sense: sense not in back)
     stand_in = REGIONALLY_VULGAR[senses[0]]
-    return (rest or [stand_in] if stand_in else rest) + [senses[0]]
+    if not rest and stand_in:
+        rest = [stand_in]
+    return rest + [senses[0]]
 
 
 def back_translations():
@@ -361,8 +363,7 @@ def read_reverse_freedict():
         for text in lines:
             text = re.sub(r"^\d+\.\s*", "", text.strip())
             english.update(re.sub(r"^to ", "", t.strip().lower()) for t in text.split(","))
-        spelled, known = reverse.setdefault(plain(spanish.lower()), (spanish.lower(), set()))
-        known.update(english)
+        reverse.setdefault(plain(spanish.lower()), (spanish.lower(), set()))[1].update(english)
     return reverse
 
 
@@ -460,8 +461,8 @@ def read_freedict(counts):
     that another source confirms: Apertium's bilingual transducer pairs them,
     or the Spanish-English FreeDict gives the headword for the sense and
     Apertium, where it knows the Spanish word in that part of speech, gives
-    the headword or a word WordNet relates to it ("acción" is no
-    "accomplishment": Apertium's "action" is another meaning). The sense is
+    the headword or a WordNet synonym of it ("acción" is no "accomplishment":
+    Apertium's "action" is another meaning). The sense is
     spelled as the confirming source spells it (FreeDict lost accents and
     spaces). Its part of speech is Apertium's, or else one WordNet knows for
     the headword and the Spanish word can be (the one WordNet counts most);
@@ -657,8 +658,11 @@ def word_forms(lexicon, headwords, leading, english_words):
         headword, own = landed[form]
         if form in headwords:
             return pos == "vblex"  # "glasses", "better": their own entry says enough
+        # A verb form reaching an entry that leads with another part of speech
+        # ("liked": "Like: prep. como") needs its own, unless it is also the
+        # plural of that entry's noun ("names").
         if pos == "vblex" and leading.get(lemma) != POS_TEXT["vblex"] and form not in plurals:
-            return True  # a plural ("names") is read as the noun the entry leads with
+            return True
         return not (own and fold(headword) == lemma)
 
     # A form that gets an entry keeps every reading, also those the look-up
