@@ -19,20 +19,39 @@ constexpr std::string_view kBeforeWord = " \t\r\n\xa0([{\"'\x93\x91\xab\xbf\xa1"
 
 bool IsDelimiter(char c) { return kDelimiters.find(c) != std::string_view::npos; }
 
-// A possessive, "man's" or "man’s", finds its owner "man" (the note stays
-// empty). "’s" is first tried with a straight apostrophe, the dictionary's
-// spelling of contractions, so that "it’s" finds It's rather than It.
-bool FindPossessiveOwner(KeySearch& tabla, std::string_view word) {
-    if (word.size() < 3 || !word.ends_with('s')) return false;
-    const std::size_t apostrophe = word.size() - 2;
-    if (word[apostrophe] == '\x92') {
-        std::string straight(word);
-        straight[apostrophe] = '\'';
-        if (tabla.FindKey(straight)) return true;
-    } else if (word[apostrophe] != '\'') {
-        return false;
+// The owner in a possessive, "man" in "man's" or "man’s"; empty for a word
+// that does not end in "'s" or "’s" after at least one character.
+std::string_view PossessiveOwner(std::string_view word) {
+    if (word.size() < 3 || !word.ends_with('s')) return {};
+    const char apostrophe = word[word.size() - 2];
+    return apostrophe == '\'' || apostrophe == '\x92' ? word.substr(0, word.size() - 2) : std::string_view();
+}
+
+// Everything after a failed exact search: the suffix rules, then the nearest key.
+void FindBySuffixRules(KeySearch& tabla, std::string_view word, SuffixNoteSink& psufijo) {
+    const std::size_t length = word.size();
+    auto stem = [&](std::size_t cut) { return word.substr(0, length - cut); };
+
+    if (word.ends_with('s') && tabla.FindKey(stem(1))) {
+        psufijo.SetNote(kNotaPlural);
+        return;
     }
-    return tabla.FindKey(word.substr(0, apostrophe));
+    if (length > 3 && word.ends_with("ing")) {
+        tabla.FindNearest(stem(3));
+        psufijo.SetNote(kNotaGerundio);
+        return;
+    }
+    if (length > 2 && word.ends_with("ly")) {
+        tabla.FindNearest(stem(2));
+        psufijo.SetNote(kNotaMente);
+        return;
+    }
+    if (length > 2 && word.ends_with("ed")) {
+        if (!tabla.FindKey(stem(1)) && !tabla.FindKey(stem(2))) tabla.FindNearest(stem(2));
+        psufijo.SetNote(kNotaParticipio);
+        return;
+    }
+    tabla.FindNearest(word);
 }
 
 }  // namespace
@@ -55,33 +74,23 @@ std::string_view TrimWord(std::string_view text) {
 
 void BuscarPalabra(KeySearch& tabla, std::string_view palabra, SuffixNoteSink& psufijo) {
     const std::string_view word = TrimWord(palabra);
-    const std::size_t length = word.size();
-    auto stem = [&](std::size_t cut) { return word.substr(0, length - cut); };
-
     psufijo.SetNote("");
     if (tabla.FindKey(word)) return;
-    if (FindPossessiveOwner(tabla, word)) return;
 
-    if (word.ends_with('s') && tabla.FindKey(stem(1))) {
-        psufijo.SetNote(kNotaPlural);
+    // A possessive that is no entry itself is looked up as its owner: "man's"
+    // finds Man, "going's" finds Go by the gerund rule. With a typographic
+    // apostrophe it is first tried with a straight one, as the dictionary
+    // spells contractions, so "it’s" finds It's rather than It.
+    if (const std::string_view owner = PossessiveOwner(word); !owner.empty()) {
+        if (word[owner.size()] == '\x92') {
+            std::string straight(word);
+            straight[owner.size()] = '\'';
+            if (tabla.FindKey(straight)) return;
+        }
+        if (!tabla.FindKey(owner)) FindBySuffixRules(tabla, owner, psufijo);
         return;
     }
-    if (length > 3 && word.ends_with("ing")) {
-        tabla.FindNearest(stem(3));
-        psufijo.SetNote(kNotaGerundio);
-        return;
-    }
-    if (length > 2 && word.ends_with("ly")) {
-        tabla.FindNearest(stem(2));
-        psufijo.SetNote(kNotaMente);
-        return;
-    }
-    if (length > 2 && word.ends_with("ed")) {
-        if (!tabla.FindKey(stem(1)) && !tabla.FindKey(stem(2))) tabla.FindNearest(stem(2));
-        psufijo.SetNote(kNotaParticipio);
-        return;
-    }
-    tabla.FindNearest(word);
+    FindBySuffixRules(tabla, word, psufijo);
 }
 
 }  // namespace vocablix

@@ -214,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a plural's possessive loses its apostrophe with the trimming
         LookupCase{"dogs'", {"exact dogs", "exact dog"}, "Dog", kNotaPlural},
         LookupCase{"dogs\x92", {"exact dogs", "exact dog"}, "Dog", kNotaPlural},
-        // an owner that is no entry: on to the suffix rules and the fallback
-        LookupCase{"bob's", {"exact bob's", "exact bob", "exact bob'", "nearest bob's"}, "Dog", kNone},
+        // an owner that is no entry: looked up by the suffix rules, then nearest
+        LookupCase{"walking\x92s", {"exact walking\x92s", "exact walking's", "exact walking", "nearest walk"},
+                   "Walk", kNotaGerundio},
+        LookupCase{"bob's", {"exact bob's", "exact bob", "nearest bob"}, "Dog", kNone},
         LookupCase{"'s", {"exact 's", "exact '", "nearest 's"}, "Dog", kNone},
         LookupCase{"dog'S", {"exact dog'S", "nearest dog'S"}, "House", kNone}));
 // clang-format on

@@ -119,7 +119,7 @@ TEST_P(FrequentWords, LandOnTheirOwnEntryWithAnAcceptedFirstSense) {
     for (const auto& word : words) {
         // Trimming keeps at least 2 characters, so "a\n" and "“i”" stay as copied.
         if (!bare && word.word.size() < 2) {
-            tooShort += " " + Windows1252ToUtf8(word.word);
+            tooShort.append(1, ' ').append(Windows1252ToUtf8(word.word));
             continue;
         }
         ++checked;
