@@ -1,5 +1,7 @@
 #include "translation/BuscarPalabra.h"
 
+#include <array>
+#include <initializer_list>
 #include <string>
 
 namespace vocablix {
@@ -9,13 +11,28 @@ namespace {
 // brackets, hyphen, low line, quotation mark and apostrophe.
 constexpr std::string_view kDelimiters = "., :;)([]{}-_\"'";
 
+// A set of bytes tested in one step: trimming runs on every keystroke in the
+// search box and for every copied text.
+class ByteSet {
+public:
+    constexpr ByteSet(std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) {
+            for (const char b : part) in_[static_cast<unsigned char>(b)] = true;
+        }
+    }
+    constexpr bool Has(char b) const { return in_[static_cast<unsigned char>(b)]; }
+
+private:
+    std::array<bool, 256> in_{};
+};
+
 // What copied text carries after a word: the delimiters; tab, CR, LF and the
 // no-break space; "?", "!" and the ellipsis; the closing quotes ” ’ and ».
-constexpr std::string_view kAfterWord = "., :;)([]{}-_\"'\t\r\n\xa0?!\x85\x94\x92\xbb";
+constexpr ByteSet kAfterWord{kDelimiters, "\t\r\n\xa0?!\x85\x94\x92\xbb"};
 
 // And before it: space, tab, CR, LF and the no-break space; the opening
 // brackets ( [ {; the quotes " ' “ ‘ and «; the Spanish ¿ and ¡.
-constexpr std::string_view kBeforeWord = " \t\r\n\xa0([{\"'\x93\x91\xab\xbf\xa1";
+constexpr ByteSet kBeforeWord{" \t\r\n\xa0([{\"'\x93\x91\xab\xbf\xa1"};
 
 bool IsDelimiter(char c) { return kDelimiters.find(c) != std::string_view::npos; }
 
@@ -62,11 +79,11 @@ std::string_view TrimTrailingDelimiters(std::string_view word) {
 }
 
 std::string_view TrimWord(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBeforeWord);
-    const std::size_t last = text.find_last_not_of(kAfterWord);
-    if (first != std::string_view::npos && last != std::string_view::npos && last > first) {
-        return text.substr(first, last - first + 1);
-    }
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && kBeforeWord.Has(text[first])) ++first;
+    while (end > first && kAfterWord.Has(text[end - 1])) --end;
+    if (end - first >= 2) return text.substr(first, end - first);
     // Fewer than 2 characters would be left: a one-letter word, or nothing but
     // punctuation and white space. Such a text is trimmed as it always was.
     return TrimTrailingDelimiters(text);
