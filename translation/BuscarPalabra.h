@@ -1,8 +1,9 @@
 #pragma once
 // BuscarPalabra: turns a piece of text into a current dictionary entry and a
-// suffix note. It trims trailing punctuation, searches the word exactly, then
-// tries the English endings "s", "ing", "ly" and "ed", and falls back on the
-// nearest key.
+// suffix note. It trims what copied text carries around a word (punctuation,
+// quotes, brackets, white space and line breaks), searches the word exactly,
+// then as a possessive's owner, then tries the English endings "s", "ing",
+// "ly" and "ed", and falls back on the nearest key.
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ public:
 
 // Removes trailing delimiters while the text is longer than 2 characters.
 std::string_view TrimTrailingDelimiters(std::string_view word);
+
+// The word inside a copied or typed text: without the punctuation, quotes,
+// brackets, white space and line breaks that come before or after it
+// ("(house)", "\x93house?\x94\r\n" and " house" give "house"). When that
+// would leave fewer than 2 characters, only trailing delimiters go, while the
+// text is longer than 2 characters ("a." and ")))" give "a." and "))").
+std::string_view TrimWord(std::string_view text);
 
 // Leaves the table on the entry found and writes the note (empty or one of
 // the four above). Errors of the table's searches pass to the caller.

@@ -83,6 +83,19 @@ TEST_F(WatcherTest, HandlesEachTextOnceWhateverTheCaseOrAPictureInBetween) {
     EXPECT_TRUE(TipShownAgain());
 }
 
+TEST_F(WatcherTest, AWordWithALineBreakIsAnotherTextButShowsTheSameWord) {
+    Copy("walking");
+    EXPECT_TRUE(TipShownAgain());
+    Copy("Walking\r\n");  // a spreadsheet cell: another copy, though the same word
+    EXPECT_TRUE(TipShownAgain());
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walking\r\n");  // kept as copied, untrimmed
+    EXPECT_EQ(TipText(), " Walk  s. paseo; v. andar.  Gerundio ");
+    Copy("walking\r\n");
+    EXPECT_FALSE(TipShownAgain());
+    Copy("walking");
+    EXPECT_TRUE(TipShownAgain());
+}
+
 TEST_F(WatcherTest, ReadsATextOnlyOnceWhileTheClipboardStaysTheSame) {
     Copy(std::string(1000, 'a'));
     const int reads = fakes.clipboard.reads;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/FixtureDictionary.h"
+#include "dictionary/DataPacket.h"
 #include "dictionary/Tabla.h"
 #include "translation/BuscarPalabra.h"
 
@@ -42,17 +43,25 @@ struct LookupCase {
     std::string_view note;
 };
 
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << c.word << '"'; }
+// The word with its control and non-ASCII bytes written as \xNN.
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *os << '"';
+    for (const char ch : c.word) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7f) {
+            *os << ch;
+        } else {
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 15];
+        }
+    }
+    *os << '"';
+}
 
-class BuscarPalabraTest : public testing::TestWithParam<LookupCase> {
-protected:
-    void SetUp() override { test::OpenOn(tabla, test::FixtureStoredValue()); }
-    Tabla tabla;
-};
-
-TEST_P(BuscarPalabraTest, MakesTheseSearchesAndLeavesThisEntryAndNote) {
-    const LookupCase& c = GetParam();
-    ASSERT_TRUE(tabla.FindKey("table"));  // some entry other than the first
+// Looks the case's word up, starting from the entry `start`, and checks the
+// searches made, the entry left current and the note.
+void ExpectLookup(Tabla& tabla, std::string_view start, const LookupCase& c) {
+    ASSERT_TRUE(tabla.FindKey(start));
     RecordingSearch search(tabla);
     NoteCapture note;
     const std::string word = c.word;
@@ -63,6 +72,16 @@ TEST_P(BuscarPalabraTest, MakesTheseSearchesAndLeavesThisEntryAndNote) {
     EXPECT_EQ(tabla.TablaINGLES.AsString(), c.current);
     EXPECT_EQ(note.caption, c.note);
     EXPECT_EQ(word, c.word);  // the caller's text is left alone
+}
+
+class BuscarPalabraTest : public testing::TestWithParam<LookupCase> {
+protected:
+    void SetUp() override { test::OpenOn(tabla, test::FixtureStoredValue()); }
+    Tabla tabla;
+};
+
+TEST_P(BuscarPalabraTest, MakesTheseSearchesAndLeavesThisEntryAndNote) {
+    ExpectLookup(tabla, "table", GetParam());  // some entry other than the first
 }
 
 const std::string_view kNone = "";
@@ -87,14 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
     Trimming, BuscarPalabraTest,
     testing::Values(LookupCase{"house.)", {"exact house"}, "House", kNone},
                     LookupCase{"house...", {"exact house"}, "House", kNone},
-                    LookupCase{"house!)", {"exact house!", "nearest house!"}, "I", kNone},
-                    LookupCase{"(house)", {"exact (house", "nearest (house"}, "Abandoned", kNone},
+                    LookupCase{"house!)", {"exact house"}, "House", kNone},
+                    LookupCase{"(house)", {"exact house"}, "House", kNone},
                     LookupCase{")))", {"exact ))", "nearest ))"}, "Abandoned", kNone},
                     LookupCase{"a.", {"exact a.", "nearest a."}, "Abandoned", kNone},
                     LookupCase{"ab,", {"exact ab", "nearest ab"}, "Abandoned", kNone},
                     LookupCase{"zoo\"'-_", {"exact zoo"}, "Zoo", kNone},
-                    LookupCase{"walk\t", {"exact walk\t", "nearest walk\t"}, "Zoo", kNone},
-                    LookupCase{"house\n", {"exact house\n", "nearest house\n"}, "I", kNone}));
+                    LookupCase{"walk\t", {"exact walk"}, "Walk", kNone},
+                    LookupCase{"house\n", {"exact house"}, "House", kNone}));
 // clang-format on
 
 // A table of cases, aligned by hand.
@@ -115,6 +134,108 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"WALKING", {"exact WALKING", "nearest WALKING"}, "Zoo", kNone},
         LookupCase{"HOUSES", {"exact HOUSES", "nearest HOUSES"}, "I", kNone},
         LookupCase{"abatement", {"exact abatement"}, "Abatement", kNone}));
+// clang-format on
+
+// Copied text as programs hand it over, in Windows-1252, over a small
+// dictionary with the words it needs and the contractions It's and Let's
+// beside It and Let.
+class CopiedTextTest : public testing::TestWithParam<LookupCase> {
+protected:
+    void SetUp() override {
+        static const std::vector<std::uint8_t> stored = WriteStoredDictionary({
+            {"Dog", "s. perro."},
+            {"House", "s. casa."},
+            {"It", "pron. ello."},
+            {"It's", "contr. de it is: es, est\xe1."},
+            {"Let", "v. dejar."},
+            {"Let's", "contr. de let us: vamos a."},
+            {"Man", "s. hombre."},
+            {"Qu\xe9", "adj. what."},
+            {"Stop", "v. parar."},
+            {"Wait", "v. esperar."},
+            {"Walk", "v. andar."},
+            {"Why", "adv. por qu\xe9."},
+        });
+        test::OpenOn(tabla, stored);
+    }
+    Tabla tabla;
+};
+
+TEST_P(CopiedTextTest, FindsTheWordInsideIt) { ExpectLookup(tabla, "stop", GetParam()); }
+
+// A table of cases, aligned by hand.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Trimming, CopiedTextTest,
+    testing::Values(
+        // a spreadsheet cell, a line of a terminal or an editor
+        LookupCase{"walking\n", {"exact walking", "nearest walk"}, "Walk", kNotaGerundio},
+        LookupCase{"walking\r\n", {"exact walking", "nearest walk"}, "Walk", kNotaGerundio},
+        LookupCase{"walking\t", {"exact walking", "nearest walk"}, "Walk", kNotaGerundio},
+        LookupCase{"\r\n\twalk \xa0\r\n", {"exact walk"}, "Walk", kNone},
+        // punctuation dragged over
+        LookupCase{"why?", {"exact why"}, "Why", kNone},
+        LookupCase{"stop!", {"exact stop"}, "Stop", kNone},
+        LookupCase{"wait\x85", {"exact wait"}, "Wait", kNone},
+        LookupCase{"\xbfqu\xe9?", {"exact qu\xe9"}, "Qu\xe9", kNone},
+        LookupCase{"\xa1stop!", {"exact stop"}, "Stop", kNone},
+        // quotes and brackets
+        LookupCase{"\x93house\x94", {"exact house"}, "House", kNone},
+        LookupCase{"\x91house\x92", {"exact house"}, "House", kNone},
+        LookupCase{"\"house\"", {"exact house"}, "House", kNone},
+        LookupCase{"'house'", {"exact house"}, "House", kNone},
+        LookupCase{"\xabhouse\xbb", {"exact house"}, "House", kNone},
+        LookupCase{"(house)", {"exact house"}, "House", kNone},
+        LookupCase{"[house]", {"exact house"}, "House", kNone},
+        LookupCase{"{house}", {"exact house"}, "House", kNone},
+        // a selection that starts or ends with white space, and mixes
+        LookupCase{" house", {"exact house"}, "House", kNone},
+        LookupCase{"\xa0house", {"exact house"}, "House", kNone},
+        LookupCase{"house?\x94\r\n", {"exact house"}, "House", kNone},
+        LookupCase{"(\x93house!\x94).\r\n", {"exact house"}, "House", kNone},
+        LookupCase{" \xab\xbfhouse?\xbb, ", {"exact house"}, "House", kNone},
+        // inner punctuation and white space stay
+        LookupCase{"(walk, house)", {"exact walk, house", "nearest walk, house"}, "Why", kNone}));
+// clang-format on
+
+// A table of cases, aligned by hand.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Possessives, CopiedTextTest,
+    testing::Values(
+        LookupCase{"man's", {"exact man's", "exact man"}, "Man", kNone},
+        LookupCase{"man\x92s", {"exact man\x92s", "exact man's", "exact man"}, "Man", kNone},
+        LookupCase{"\x93man\x92s\x94\r\n", {"exact man\x92s", "exact man's", "exact man"}, "Man", kNone},
+        // contractions that are entries, however the apostrophe is written
+        LookupCase{"it's", {"exact it's"}, "It's", kNone},
+        LookupCase{"let's", {"exact let's"}, "Let's", kNone},
+        LookupCase{"it\x92s", {"exact it\x92s", "exact it's"}, "It's", kNone},
+        LookupCase{"let\x92s.", {"exact let\x92s", "exact let's"}, "Let's", kNone},
+        // a plural's possessive loses its apostrophe with the trimming
+        LookupCase{"dogs'", {"exact dogs", "exact dog"}, "Dog", kNotaPlural},
+        LookupCase{"dogs\x92", {"exact dogs", "exact dog"}, "Dog", kNotaPlural},
+        // an owner that is no entry: looked up by the suffix rules, then nearest
+        LookupCase{"walking\x92s", {"exact walking\x92s", "exact walking's", "exact walking", "nearest walk"},
+                   "Walk", kNotaGerundio},
+        LookupCase{"bob's", {"exact bob's", "exact bob", "nearest bob"}, "Dog", kNone},
+        LookupCase{"'s", {"exact 's", "exact '", "nearest 's"}, "Dog", kNone},
+        LookupCase{"dog'S", {"exact dog'S", "nearest dog'S"}, "House", kNone}));
+// clang-format on
+
+// Trimming never leaves fewer than 2 characters: a one-letter word, or a
+// text of nothing but these characters, keeps its old trimming (trailing
+// delimiters only).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    TooShortToTrim, CopiedTextTest,
+    testing::Values(
+        LookupCase{"\"a\"", {"exact \"a", "nearest \"a"}, "Dog", kNone},
+        LookupCase{"(x)", {"exact (x", "nearest (x"}, "Dog", kNone},
+        LookupCase{"a\n", {"exact a\n", "nearest a\n"}, "Dog", kNone},
+        LookupCase{" x", {"exact  x", "nearest  x"}, "Dog", kNone},
+        LookupCase{"?!?", {"exact ?!?", "nearest ?!?"}, "Dog", kNone},
+        LookupCase{"\r\n\r\n", {"exact \r\n\r\n", "nearest \r\n\r\n"}, "Dog", kNone},
+        LookupCase{"\x93\x94", {"exact \x93\x94", "nearest \x93\x94"}, "Why", kNone}));
 // clang-format on
 
 TEST(TrimTrailingDelimiters, NeverLeavesFewerThanTwoCharacters) {

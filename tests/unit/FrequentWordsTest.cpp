@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 #include "dictionary/EmbeddedDictionary.h"
 #include "dictionary/Windows1252.h"
@@ -83,7 +84,16 @@ TEST(FrequentWordsFirstSense, ReadsPastFormsAndAbbreviations) {
     EXPECT_EQ(FirstSense("v. poder (permiso o posibilidad); s. mayo."), "poder");
 }
 
-class FrequentWords : public testing::Test {
+// A way the words are copied: bare, or with what programs put around them.
+struct CopiedForm {
+    std::string name;
+    std::string before;  // Windows-1252
+    std::string after;
+};
+
+void PrintTo(const CopiedForm& form, std::ostream* os) { *os << form.name; }
+
+class FrequentWords : public testing::TestWithParam<CopiedForm> {
 protected:
     static void SetUpTestSuite() {
         tabla = new Tabla;
@@ -98,27 +108,50 @@ protected:
 };
 Tabla* FrequentWords::tabla = nullptr;
 
-TEST_F(FrequentWords, LandOnTheirOwnEntryWithAnAcceptedFirstSense) {
+TEST_P(FrequentWords, LandOnTheirOwnEntryWithAnAcceptedFirstSense) {
+    const CopiedForm& form = GetParam();
+    const bool bare = form.before.empty() && form.after.empty();
     const auto words = ReadFrequentWords();
     ASSERT_FALSE(words.empty()) << "cannot read " << VOCABLIX_FREQUENT_WORDS;
     int acceptedCount = 0;
+    int checked = 0;
+    std::string tooShort;
     for (const auto& word : words) {
-        const Landing landing = LookUp(*tabla, word.word);  // the word as copied: lower case
+        // Trimming keeps at least 2 characters, so "a\n" and "“i”" stay as copied.
+        if (!bare && word.word.size() < 2) {
+            tooShort.append(1, ' ').append(Windows1252ToUtf8(word.word));
+            continue;
+        }
+        ++checked;
+        const Landing landing = LookUp(*tabla, form.before + word.word + form.after);  // as copied: lower case
         const std::string sense = FirstSense(landing.translation);
         const bool accepted = std::find(word.accepted.begin(), word.accepted.end(), sense) != word.accepted.end();
         acceptedCount += accepted;
         const std::string shown = Windows1252ToUtf8(word.word) + " -> " + Windows1252ToUtf8(landing.headword) + ": " +
                                   Windows1252ToUtf8(landing.translation) + " (line " + std::to_string(word.line) + ")";
         EXPECT_TRUE(landing.own) << "falls back to an unrelated entry: " << shown;
+        if (!bare) {
+            const Landing bareLanding = LookUp(*tabla, word.word);
+            EXPECT_EQ(std::tie(landing.headword, landing.translation, landing.note),
+                      std::tie(bareLanding.headword, bareLanding.translation, bareLanding.note))
+                << "lands elsewhere than the bare word: " << shown;
+        }
         if (word.knownMiss) {
             EXPECT_FALSE(accepted) << "now shows an accepted first sense; drop its \"miss\": " << shown;
         } else {
             EXPECT_TRUE(accepted) << "first sense \"" << Windows1252ToUtf8(sense) << "\" not accepted: " << shown;
         }
     }
-    std::cout << "[ FIGURES  ] " << acceptedCount << " of " << words.size()
-              << " frequent words show an accepted first sense\n";
+    std::cout << "[ FIGURES  ] " << form.name << ": " << acceptedCount << " of " << checked
+              << " frequent words show an accepted first sense";
+    if (!tooShort.empty()) std::cout << " (not taken, too short to trim:" << tooShort << ")";
+    std::cout << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Copied, FrequentWords,
+                         testing::Values(CopiedForm{"Bare", "", ""}, CopiedForm{"WithALineBreak", "", "\n"},
+                                         CopiedForm{"InTypographicQuotes", "\x93", "\x94"}),
+                         [](const testing::TestParamInfo<CopiedForm>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vocablix

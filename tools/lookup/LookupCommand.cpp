@@ -29,8 +29,9 @@ constexpr const char* kUsage =
     "  --data FILE  read the stored dictionary (at most 64 MiB) from FILE instead\n"
     "               of the built-in one\n"
     "  --copied     lower-case A-Z first, as for a copied text\n"
-    "  --landing    add a column: \"own\" when the entry is the word itself or the\n"
-    "               word less the ending of the rule that fired, else \"other\"\n"
+    "  --landing    add a column: \"own\" when the entry is the word itself, a\n"
+    "               possessive's owner or the word less the ending of the rule\n"
+    "               that fired, else \"other\"\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
     "  --help       print this text\n"
     "  --version    print the program's version\n";

@@ -17,8 +17,8 @@ struct Landing {
     std::string headword;
     std::string translation;
     std::string note;
-    // The entry is the word itself or the word less the ending of the rule
-    // that fired, not a neighbour found by a nearest search.
+    // The entry is the word itself, a possessive's owner or the word less the
+    // ending of the rule that fired, not a neighbour found by a nearest search.
     bool own = false;
 };
 
