@@ -9,6 +9,8 @@
 #   open_windows            opens a native Wayland window and an X window,
 #                           and sets WAYLAND_POINT and X_POINT ("X Y") to a
 #                           place over each
+# and, where the compositor can show its screen, screen_pixel X Y ->
+# "#RRGGBB" (XWayland's root window shows none of it).
 # Copies come from Wayland programs: wl-copy, and vocablix-wayland-source
 # (SOURCE) for a source that never writes its text.
 
@@ -61,6 +63,7 @@ sni_menu_click() {  # sni_menu_click LABEL
 # wl-copy stays behind to serve the text; what it says when the desktop ends goes to its log.
 wayland_copy() { wl-copy -- "$1" 2>>"$E2E_WORK/wl-copy.log"; }
 
+screen_pixel_is() { local p; p=$(screen_pixel "$1" "$2"); [[ "$p" == "$3" ]]; }  # screen_pixel_is X Y "#RRGGBB"
 tip_width() { xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1; }
 tip_at() { [[ -n "$(tip_window)" && "$(window_position "$(tip_window)")" == "$1 $2" ]]; }
 
@@ -122,6 +125,11 @@ check_copy_in_wayland_program() {
   check "... at the fixed place, centred at the top ($(fixed_place "$WALK_WIDTH"))" \
     wait_for 2 tip_at $(fixed_place "$WALK_WIDTH")
   check "... not at the stale position" test "$(window_position "$(tip_window)")" != "$stale"
+  if declare -F screen_pixel >/dev/null; then
+    read -r px py < <(fixed_place "$WALK_WIDTH")
+    check "... and on screen, over the panels: the headword strip is aqua at $((px + 3)),$((py + 6))" \
+      wait_for 2 screen_pixel_is $((px + 3)) $((py + 6)) "#00FFFF"
+  fi
 }
 
 check_activate() {

@@ -27,6 +27,9 @@ pointer_to() {  # pointer_to X Y
   echo "$1 $2" >&8
   wait_for 2 eval "[[ \$(grep -c . '$E2E_WORK/pointer.out') -gt $moves ]]"
 }
+screen_pixel() {  # the compositor's own picture of the screen
+  grim -g "$1,$2 1x1" -t ppm - 2>/dev/null | tail -c 3 | od -An -tx1 | tr -d ' \n' | sed 's/^/#/' | tr a-f A-F
+}
 focus_wayland_window() { swaymsg -q '[app_id="foot"] focus'; }
 open_windows() {
   LC_ALL=C.UTF-8 foot >"$E2E_WORK/foot.log" 2>&1 &
