@@ -12,7 +12,8 @@ here=$(dirname "$0")
 source "$here/../e2e/lib.sh"
 source "$here/lib.sh"
 source "$here/desktop-checks.sh"
-trap 'stop_all; sway_stop; rm -rf "$E2E_WORK"' EXIT
+# sway goes first: it has crashed when a virtual pointer went away under it.
+trap 'sway_stop; stop_all; rm -rf "$E2E_WORK"' EXIT
 
 sway_start || exit 1
 
