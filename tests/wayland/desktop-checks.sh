@@ -118,18 +118,20 @@ check_copy_in_wayland_program() {
   check "another headword, another width ($WALK_WIDTH, $HOUSE_WIDTH)" test "$WALK_WIDTH" != "$HOUSE_WIDTH"
   stale="$px $((py - 17))"
 
+  wait_for 7 tip_hidden  # the next tip must be a new one
   pointer_to $WAYLAND_POINT
   wayland_copy "walked,"
   check "pointer over the Wayland window: the tip maps" wait_for 2 tip_shown
-  check "... with the headword's width, as for 'Walked,'" test "$(tip_width)" = "$WALK_WIDTH"
-  check "... at the fixed place, centred at the top ($(fixed_place "$WALK_WIDTH"))" \
-    wait_for 2 tip_at $(fixed_place "$WALK_WIDTH")
-  check "... not at the stale position" test "$(window_position "$(tip_window)")" != "$stale"
+  # Looked at first, while the tip is sure to be up (it hides after five seconds).
   if declare -F screen_pixel >/dev/null; then
     read -r px py < <(fixed_place "$WALK_WIDTH")
-    check "... and on screen, over the panels: the headword strip is aqua at $((px + 3)),$((py + 6))" \
+    check "... on screen at the fixed place, over the panels: the headword strip is aqua at $((px + 3)),$((py + 6))" \
       wait_for 2 screen_pixel_is $((px + 3)) $((py + 6)) "#00FFFF"
   fi
+  check "... at the fixed place, centred at the top ($(fixed_place "$WALK_WIDTH"))" \
+    wait_for 2 tip_at $(fixed_place "$WALK_WIDTH")
+  check "... with the headword's width, as for 'Walked,'" test "$(tip_width)" = "$WALK_WIDTH"
+  check "... not at the stale position" test "$(window_position "$(tip_window)")" != "$stale"
 }
 
 check_activate() {
