@@ -58,13 +58,14 @@ public:
 
 class FakePointer : public Pointer {
 public:
-    QPoint Position() override {
+    PointerPosition Position() override {
         ++reads;
-        const QPoint read = position;
+        const PointerPosition read{position, known};
         if (movesTo) position = *movesTo;  // the user moves the pointer right after it was read
         return read;
     }
     QPoint position{500, 400};
+    bool known = true;  // false: position is the last place seen (XWayland, over a Wayland window)
     std::optional<QPoint> movesTo;
     int reads = 0;
 };
@@ -78,7 +79,15 @@ public:
         }
         return Primary();
     }
+    QRect AvailableAt(QPoint point) override {
+        const QRect screen = At(point);
+        for (const QRect& area : available) {
+            if (screen.contains(area)) return area;
+        }
+        return screen;
+    }
     std::vector<QRect> screens{QRect(0, 0, 1024, 768)};  // the first is the primary one
+    std::vector<QRect> available;  // the screens' areas without panels; a screen not here has none
 };
 
 class FakeTrayIcon : public TrayIcon {
@@ -90,7 +99,7 @@ public:
         menu = shownMenu;
     }
     void SetHint(const std::string& value) override { hint = value; }
-    void OnDoubleClick(std::function<void()> handler) override { doubleClick = std::move(handler); }
+    void OnActivate(std::function<void()> handler) override { activate = std::move(handler); }
     void Remove() override { shown = false; }
 
     bool available = true;  // false: the desktop has no notification area
@@ -98,7 +107,7 @@ public:
     QIcon icon;
     QMenu* menu = nullptr;
     std::string hint;
-    std::function<void()> doubleClick;
+    std::function<void()> activate;  // what the user's click (or double-click) on the icon runs
 };
 
 class FakeSingleInstance : public SingleInstance {

@@ -39,10 +39,19 @@ public:
     virtual void Open(const std::string& address) = 0;
 };
 
+// Where the mouse pointer is, in screen coordinates. Under XWayland the X
+// server sees the pointer only while it is over an X window; elsewhere (over a
+// Wayland window) it keeps the last place it saw, which is then not known to
+// be where the pointer is.
+struct PointerPosition {
+    QPoint point;
+    bool known = true;  // false: point is only the last place the pointer was seen
+};
+
 class Pointer {
 public:
     virtual ~Pointer() = default;
-    virtual QPoint Position() = 0;  // screen coordinates
+    virtual PointerPosition Position() = 0;
 };
 
 class Screens {
@@ -50,6 +59,8 @@ public:
     virtual ~Screens() = default;
     virtual QRect Primary() = 0;
     virtual QRect At(QPoint point) = 0;  // the screen holding the point, else the primary one
+    // The part of that screen that windows may use: without its panels.
+    virtual QRect AvailableAt(QPoint point) = 0;
 };
 
 // The notification-area icon.
@@ -63,7 +74,10 @@ public:
     // The hint as the program builds it; the tray shows TrayTooltip(hint)
     // (translation/TrayTooltip.h).
     virtual void SetHint(const std::string& hint) = 0;
-    virtual void OnDoubleClick(std::function<void()> handler) = 0;
+    // The user's way of opening the program from its icon: a double-click on
+    // a tray that holds the icon as a window (XEmbed, Windows), one click on
+    // a StatusNotifier host (which sends only an activation).
+    virtual void OnActivate(std::function<void()> handler) = 0;
     virtual void Remove() = 0;
 };
 

@@ -7,14 +7,46 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <cstdlib>
 
 #include "platform/QtText.h"
 #include "translation/TrayTooltip.h"
 #if VOCABLIX_X11_CLIPBOARD
 #include "platform/XcbClipboard.h"
 #endif
+#if VOCABLIX_WAYLAND_CLIPBOARD
+#include "platform/WaylandClipboard.h"
+#endif
+#if VOCABLIX_STATUS_NOTIFIER
+#include "platform/StatusNotifierHost.h"
+#endif
+#if VOCABLIX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace vocablix {
+namespace {
+
+// Whether the X server finds the pointer over one of its top-level windows.
+// Under XWayland it finds none while the pointer is over a Wayland window.
+bool XPointerOverAWindow() {
+#if VOCABLIX_HAVE_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return true;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root),
+                                                               nullptr);
+    if (!reply) return true;  // the server refused the question: keep to the position Qt read
+    const bool overAWindow = reply->child != XCB_WINDOW_NONE;
+    std::free(reply);
+    return overAWindow;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 QtClipboard::QtClipboard() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
@@ -43,6 +75,18 @@ std::string QtClipboard::ReadText() {
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 std::unique_ptr<Clipboard> MakeSystemClipboard() {
+#if VOCABLIX_WAYLAND_CLIPBOARD
+    // On a Wayland session the windows stay on XWayland, which most
+    // compositors hand the clipboard only while one of its windows has the
+    // focus; where the compositor offers data-control, the clipboard is
+    // followed through it instead. GNOME offers none, but passes the
+    // clipboard on to X at once, so the X11 reader serves there.
+    const QString platform = QGuiApplication::platformName();
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+        if (auto wayland = WaylandClipboard::Connect()) return wayland;
+    }
+#endif
 #if VOCABLIX_X11_CLIPBOARD
     // On X11 QClipboard waits on the GUI thread for the clipboard's owner,
     // up to five seconds a read; the X clipboard reader never does.
@@ -58,7 +102,15 @@ void QtShell::Open(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
 
-QPoint QtPointer::Position() { return QCursor::pos(); }
+QtPointer::QtPointer()
+    : underXWayland_(QGuiApplication::platformName() == QLatin1String("xcb") &&
+                     !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {}
+
+PointerPosition QtPointer::Position() {
+    // Qt scales the position for the screen; whether the X server sees the
+    // pointer is asked beside it.
+    return {QCursor::pos(), !underXWayland_ || XPointerOverAWindow()};
+}
 
 QRect QtScreens::Primary() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -70,9 +122,30 @@ QRect QtScreens::At(QPoint point) {
     return screen ? screen->geometry() : Primary();
 }
 
-QtTrayIcon::QtTrayIcon() {
+QRect QtScreens::AvailableAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+TrayHost SystemTrayHost() {
+#if VOCABLIX_STATUS_NOTIFIER
+    if (StatusNotifierHostRegistered()) return TrayHost::StatusNotifier;
+#endif
+    return TrayHost::Window;
+}
+
+bool OpensMainWindow(QSystemTrayIcon::ActivationReason reason, TrayHost host) {
+    return reason == (host == TrayHost::StatusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick);
+}
+
+// Qt chooses the icon's host once, when the first icon is created (icon_);
+// the same question, asked just before, has the same answer.
+QtTrayIcon::QtTrayIcon() : QtTrayIcon(SystemTrayHost()) {}
+
+QtTrayIcon::QtTrayIcon(TrayHost host) : host_(host) {
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick && doubleClick_) doubleClick_();
+        if (OpensMainWindow(reason, host_) && activate_) activate_();
     });
 }
 
@@ -91,7 +164,7 @@ void QtTrayIcon::SetHint(const std::string& hint) {
     if (!icon_.isVisible()) icon_.show();  // the tray may have refused the icon at start
 }
 
-void QtTrayIcon::OnDoubleClick(std::function<void()> handler) { doubleClick_ = std::move(handler); }
+void QtTrayIcon::OnActivate(std::function<void()> handler) { activate_ = std::move(handler); }
 
 void QtTrayIcon::Remove() { icon_.hide(); }
 

@@ -36,30 +36,55 @@ public:
     void Open(const std::string& address) override;
 };
 
+// The pointer as Qt reads it. Under XWayland (Qt's X11 platform in a Wayland
+// session) the position counts as known only while the X server finds the
+// pointer over one of its windows.
 class QtPointer : public Pointer {
 public:
-    QPoint Position() override;
+    QtPointer();
+    PointerPosition Position() override;
+
+private:
+    bool underXWayland_;
 };
 
 class QtScreens : public Screens {
 public:
     QRect Primary() override;
     QRect At(QPoint point) override;
+    QRect AvailableAt(QPoint point) override;
 };
+
+// How the desktop holds the tray icon, which decides what opening it means.
+enum class TrayHost {
+    Window,          // the icon is a window in the tray (XEmbed, Windows): a double-click opens
+    StatusNotifier,  // the icon is a D-Bus item shown by a StatusNotifier host: its activation opens
+};
+
+// The host Qt puts its tray icon on: a StatusNotifier host when the session
+// bus has a StatusNotifierWatcher with a host registered, Qt's own test.
+TrayHost SystemTrayHost();
+
+// Whether the icon's activation for this reason opens (or closes) the main
+// window. On a window tray the click that starts a double-click arrives as a
+// Trigger first, which must not toggle too.
+bool OpensMainWindow(QSystemTrayIcon::ActivationReason reason, TrayHost host);
 
 class QtTrayIcon : public QObject, public TrayIcon {
 public:
-    QtTrayIcon();
+    QtTrayIcon();  // asks which host Qt uses, as the icon is created
+    explicit QtTrayIcon(TrayHost host);
     bool Available() override;
     void Show(const QIcon& icon, QMenu* menu) override;
     void SetHint(const std::string& hint) override;
-    void OnDoubleClick(std::function<void()> handler) override;
+    void OnActivate(std::function<void()> handler) override;
     void Remove() override;
 
 private:
-    QSystemTrayIcon icon_;
+    QSystemTrayIcon icon_{this};  // a child, so tests can find it and send it activations
+    TrayHost host_;
     std::string hint_;
-    std::function<void()> doubleClick_;
+    std::function<void()> activate_;
 };
 
 // All of the above, for the running program.

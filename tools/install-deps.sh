@@ -8,9 +8,11 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools
-                libxcb1-dev libxcb-xfixes0-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2)
+                libxcb1-dev libxcb-xfixes0-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
+                libwayland-dev libwayland-bin)
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
+               sway xwayland foot xterm wl-clipboard grim x11-xserver-utils dbus-daemon dbus-bin
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 dictionary_packages=(apertium apertium-eng-spa apertium-lex-tools dict-freedict-eng-spa dict-freedict-spa-eng

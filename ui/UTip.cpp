@@ -83,12 +83,23 @@ void TVTip::LayOutStrips() {
 
 void TVTip::MostrarJuntoAlCursor() {
     const int tipWidth = TIngles->width() + TEspanol->width() + TSufijo->width() + 5;
-    const QPoint pointer = pointer_.Position();  // read once: x and y from the same moment
-    // Kept on the screen under the pointer: its right edge clamps the tip,
-    // and the tip never starts left of the screen's left edge.
-    const QRect screen = screens_.At(pointer);
-    const int left = std::max(std::min(pointer.x(), screen.x() + screen.width() - tipWidth), screen.x());
-    const int top = std::max(pointer.y() - kHeight, 1);
+    const PointerPosition pointer = pointer_.Position();  // read once: x and y from the same moment
+    int left = pointer.point.x();
+    int top = pointer.point.y() - kHeight;  // the bottom edge at the pointer
+    if (!pointer.known) {
+        // Where the pointer is, the system cannot tell (XWayland, the pointer
+        // over a Wayland window); its last known place may be far from the
+        // user. The tip goes to one fixed place instead, on that last place's
+        // screen: centred at the top of the area its panels leave free.
+        const QRect area = screens_.AvailableAt(pointer.point);
+        left = area.x() + (area.width() - tipWidth) / 2;
+        top = area.y();
+    }
+    // Kept on the screen of that place: its right edge clamps the tip, the tip
+    // never starts left of its left edge, nor above y = 1.
+    const QRect screen = screens_.At(pointer.point);
+    left = std::max(std::min(left, screen.x() + screen.width() - tipWidth), screen.x());
+    top = std::max(top, 1);
     setGeometry(left, top, tipWidth, kHeight);
     LayOutStrips();
     show();

@@ -22,8 +22,11 @@ public:
     void PonerIngles(const std::string& s);   // " s " in the headword strip
     void PonerEspanol(const std::string& s);  // " s " in the translation strip
     void PonerSufijo(const std::string& s);   // the note, as given
-    void MostrarJuntoAlCursor();              // size, place by the pointer, show
-    void TimerTimer();                        // the hide timer's tick: stop, hide
+    // Sizes the tip to its texts, places it by the pointer (or, where the
+    // pointer's place is unknown, centred at the top of its last screen's
+    // free area) and shows it.
+    void MostrarJuntoAlCursor();
+    void TimerTimer();  // the hide timer's tick: stop, hide
 
     // The strips (TIngles, TEspanol, TSufijo) and the hide timer (Timer)
     // carry those names as object names.

@@ -63,7 +63,7 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     // reaches the tray while the rest is built. A dictionary that cannot be
     // read then takes the icon away again, so none stays behind.
     BuildMenus();
-    platform_.tray.OnDoubleClick(ReportingErrors([this] { Mostrar1Click(); }));
+    platform_.tray.OnActivate(ReportingErrors([this] { Mostrar1Click(); }));
     platform_.tray.Show(windowIcon(), PopupMenu1);
     try {
         Tabla.SetData(storedDictionary);

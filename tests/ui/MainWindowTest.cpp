@@ -201,10 +201,10 @@ TEST_F(MainWindowTest, ScrollingTheGridMovesTheCurrentEntryIntoTheWindow) {
 }
 
 TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
-    fakes.tray.doubleClick();
+    fakes.tray.activate();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(Action("Mostrar1")->isChecked());
-    fakes.tray.doubleClick();
+    fakes.tray.activate();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(Action("Mostrar1")->isChecked());
 
@@ -220,14 +220,14 @@ TEST_F(MainWindowTest, MostrarTogglesTheWindowByItsCheckMarkFromEveryTrigger) {
 TEST_F(MainWindowTest, MostrarBringsBackAMinimizedWindowRestoredAndInFront) {
     window->Mostrar1Click();
     window->showMinimized();
-    fakes.tray.doubleClick();
+    fakes.tray.activate();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(Action("Mostrar1")->isChecked());
-    fakes.tray.doubleClick();  // shown and normal again: the toggle hides it
+    fakes.tray.activate();  // shown and normal again: the toggle hides it
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(Action("Mostrar1")->isChecked());
-    fakes.tray.doubleClick();
+    fakes.tray.activate();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSystemTrayIcon>
+#include <vector>
 
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
@@ -32,6 +34,44 @@ TEST(QtClipboard, KeepsTheTextUntilTheClipboardAnnouncesAChange) {
     clipboard.SetText("zoo\xe9");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("zoo\u00e9"));
 }
+
+// The icon's activations as Qt reports them, and which of them open the main
+// window: each click of a double-click on a window tray arrives as a Trigger
+// before the DoubleClick; a StatusNotifier host sends one activation per click.
+struct TrayClick {
+    TrayHost host;
+    std::vector<QSystemTrayIcon::ActivationReason> reasons;
+    int expectedToggles;
+};
+
+void PrintTo(const TrayClick& c, std::ostream* os) {
+    *os << (c.host == TrayHost::StatusNotifier ? "StatusNotifier" : "Window") << " x" << c.reasons.size();
+}
+
+class QtTrayIconActivation : public testing::TestWithParam<TrayClick> {};
+
+TEST_P(QtTrayIconActivation, OpensTheWindowOncePerUserGesture) {
+    QtTrayIcon tray(GetParam().host);
+    int toggles = 0;
+    tray.OnActivate([&] { ++toggles; });
+    auto* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    for (QSystemTrayIcon::ActivationReason reason : GetParam().reasons) emit icon->activated(reason);
+    EXPECT_EQ(toggles, GetParam().expectedToggles);
+}
+
+using R = QSystemTrayIcon::ActivationReason;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtTrayIconActivation,
+    testing::Values(
+        TrayClick{TrayHost::Window, {R::Trigger}, 0},                              // a single click
+        TrayClick{TrayHost::Window, {R::Trigger, R::Trigger, R::DoubleClick}, 1},  // a double-click
+        TrayClick{TrayHost::Window, {R::Context, R::MiddleClick}, 0},
+        TrayClick{TrayHost::StatusNotifier, {R::Trigger}, 1},                      // Activate
+        TrayClick{TrayHost::StatusNotifier, {R::Trigger, R::Trigger}, 2},          // twice: open, close
+        TrayClick{TrayHost::StatusNotifier, {R::Context, R::MiddleClick}, 0}));   // menu, SecondaryActivate
+// clang-format on
 
 // The session's set-up (X11 under Wayland, the X display, the session bus) is
 // a Linux and FreeBSD matter; elsewhere these classes and functions do nothing.

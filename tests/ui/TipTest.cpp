@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/FakePlatform.h"
 #include "platform/QtText.h"
@@ -75,6 +77,7 @@ class TipPlacement : public TipTest, public testing::WithParamInterface<Placemen
 
 TEST_P(TipPlacement, PutsTheBottomEdgeAtThePointerWithinTheScreen) {
     screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+    screens.available = {QRect(0, 32, 1024, 736)};  // a top panel changes nothing while the pointer is known
     Fill("Walk", "s. paseo; v. andar.", "");
     pointer.position = GetParam().pointer;
     tip.MostrarJuntoAlCursor();
@@ -94,6 +97,67 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
                     Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
 // clang-format on
+
+// Under XWayland, over a Wayland window, the pointer's place is unknown and
+// the position read is only where it was last seen.
+struct PlacementWithoutPointer {
+    const char* what;
+    QPoint lastSeen;
+    QRect expectedArea;  // the tip is centred in it, at its top
+};
+
+void PrintTo(const PlacementWithoutPointer& p, std::ostream* os) { *os << p.what; }
+
+class TipPlacementWithoutPointer : public TipTest, public testing::WithParamInterface<PlacementWithoutPointer> {};
+
+TEST_P(TipPlacementWithoutPointer, CentresTheTipAtTheTopOfTheLastSeenScreensFreeArea) {
+    // A top panel on the primary screen, a left panel on the one below it,
+    // none on the right-hand screen.
+    screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024), QRect(0, 768, 1024, 768)};
+    screens.available = {QRect(0, 32, 1024, 736), QRect(64, 768, 960, 768)};
+    Fill("Walk", "s. paseo; v. andar.", "");
+    pointer.position = GetParam().lastSeen;
+    pointer.known = false;
+    tip.MostrarJuntoAlCursor();
+    const QRect area = GetParam().expectedArea;
+    EXPECT_LE(std::abs((2 * tip.x() + tip.width()) - (2 * area.x() + area.width())), 1) << tip.x();
+    EXPECT_EQ(tip.y(), std::max(area.y(), 1));
+    EXPECT_NE(tip.pos(), GetParam().lastSeen - QPoint(0, TVTip::kHeight));
+    EXPECT_TRUE(tip.isVisible());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TipPlacementWithoutPointer,
+    testing::Values(
+        PlacementWithoutPointer{"last seen on the primary screen: below its top panel", QPoint(500, 400),
+                                QRect(0, 32, 1024, 736)},
+        PlacementWithoutPointer{"last seen on the right-hand screen: at its top, y = 1", QPoint(1500, 900),
+                                QRect(1024, 0, 1280, 1024)},
+        PlacementWithoutPointer{"last seen on the lower screen: right of its left panel", QPoint(10, 1000),
+                                QRect(64, 768, 960, 768)},
+        PlacementWithoutPointer{"last seen off every screen: on the primary one", QPoint(-300, -300),
+                                QRect(0, 32, 1024, 736)}));
+// clang-format on
+
+TEST_F(TipTest, WithoutThePointerAWideTipStaysWithinTheScreensEdges) {
+    screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 200, 300)};
+    pointer.position = QPoint(1100, 100);
+    pointer.known = false;
+    Fill("Walk", "s. paseo; v. andar, caminar, pasear, recorrer, ir a pie, ir andando.", "");
+    tip.MostrarJuntoAlCursor();
+    ASSERT_GT(tip.width(), 200);
+    EXPECT_EQ(tip.pos(), QPoint(1024, 1));  // the screen's left edge, not centred off it
+
+    screens.screens = {QRect(0, 0, 400, 300)};
+    screens.available = {QRect(0, 20, 400, 280)};
+    Fill("Walk", "s. paseo.", "");
+    tip.MostrarJuntoAlCursor();
+    ASSERT_LT(tip.width(), 400);
+    EXPECT_GE(tip.x(), 0);
+    EXPECT_LE(tip.x() + tip.width(), 400);
+    EXPECT_EQ(tip.y(), 20);
+}
 
 TEST_F(TipTest, ReadsThePointerOnceSoBothCoordinatesComeFromOneMoment) {
     Fill("Walk", "s. paseo.", "");
