@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building needs and, with "package",
 # making the Debian package; with "test", testing, the package included; with
-# "windows", the Windows cross build and Wine. Several of these words may be
+# "windows", the Windows cross build and Wine; with "desktops", GNOME Shell and
+# KWin for tools/desktops/gnome-kde.sh. Several of these words may be
 # given. Skips those already present. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
@@ -10,6 +11,8 @@ build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev q
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
+desktop_packages=(gnome-shell gnome-shell-extension-appindicator kwin-wayland dbus wl-clipboard xwayland
+                  python3-gi gir1.2-gtk-3.0 libwayland-dev libwayland-bin gcc)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 
 wanted=("${build_packages[@]}")
@@ -18,7 +21,8 @@ for extra in "$@"; do
     package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
-    *) echo "install-deps: unknown word '$extra' (package, test, windows)" >&2; exit 2 ;;
+    desktops) wanted+=("${desktop_packages[@]}") ;;
+    *) echo "install-deps: unknown word '$extra' (package, test, windows, desktops)" >&2; exit 2 ;;
   esac
 done
 
@@ -35,4 +39,4 @@ as_root=()
 if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
