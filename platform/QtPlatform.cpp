@@ -14,6 +14,9 @@
 #if VOCABLIX_X11_CLIPBOARD
 #include "platform/XcbClipboard.h"
 #endif
+#if VOCABLIX_WAYLAND_CLIPBOARD
+#include "platform/WaylandClipboard.h"
+#endif
 #if VOCABLIX_STATUS_NOTIFIER
 #include "platform/StatusNotifierHost.h"
 #endif
@@ -72,6 +75,18 @@ std::string QtClipboard::ReadText() {
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 std::unique_ptr<Clipboard> MakeSystemClipboard() {
+#if VOCABLIX_WAYLAND_CLIPBOARD
+    // On a Wayland session the windows stay on XWayland, which most
+    // compositors hand the clipboard only while one of its windows has the
+    // focus; where the compositor offers data-control, the clipboard is
+    // followed through it instead. GNOME offers none, but passes the
+    // clipboard on to X at once, so the X11 reader serves there.
+    const QString platform = QGuiApplication::platformName();
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+        if (auto wayland = WaylandClipboard::Connect()) return wayland;
+    }
+#endif
 #if VOCABLIX_X11_CLIPBOARD
     // On X11 QClipboard waits on the GUI thread for the clipboard's owner,
     // up to five seconds a read; the X clipboard reader never does.
