@@ -53,6 +53,7 @@ DESKTOP=$2
 VOCABLIX=$3
 SESSION=$4
 POINTER_TOOL=${5:-}
+TOOLS=$(realpath "$(dirname "$VOCABLIX")/../tests")  # the silent clipboard owner and Wayland source
 source tests/e2e/lib.sh
 source "$HERE/desktop-lib.sh"
 start_"$DESKTOP" || { echo "FAILED: $DESKTOP did not start"; exit 1; }
