@@ -5,16 +5,18 @@
 
 #include <string>
 
+#include "probe/Copier.h"
+
 namespace vocablix::probe {
 
-class ClipboardOwner {
+class ClipboardOwner : public Copier {
 public:
     explicit ClipboardOwner(xcb_connection_t* connection);
     // Owns the clipboard from now on with text; answers the request at once.
-    void Copy(const std::string& text);
+    void Copy(const std::string& text) override;
     // Answers the requests that have arrived; call when the fd is readable.
-    void Serve();
-    int Fd() const { return xcb_get_file_descriptor(connection_); }
+    void Serve() override;
+    int Fd() const override { return xcb_get_file_descriptor(connection_); }
 
 private:
     void Answer(const xcb_selection_request_event_t& request);

@@ -4,7 +4,10 @@
 //  - resident memory after start and after copies, and idle CPU;
 //  - latency from a copy (this probe takes the clipboard itself) to the
 //    tip mapped, exposed and painted, over copies at random offsets.
-//   vocablix-probe PROGRAM [STARTS [COPIES [IDLE_SECONDS]]]
+//   vocablix-probe [--wayland-source SOURCE] PROGRAM [STARTS [COPIES [IDLE_SECONDS]]]
+// With --wayland-source the copies come from that Wayland source program
+// (tests/wayland/WaylandSource.cpp), started once, on a Wayland desktop
+// whose XWayland is the X display.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,12 +20,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "probe/ClipboardOwner.h"
+#include "probe/WaylandCopier.h"
 #include "probe/WindowWatch.h"
 
 extern char** environ;
@@ -108,7 +113,7 @@ void PrintFigures(const char* what, const std::vector<double>& values, std::size
 // between events onIdle runs about every millisecond. False on the deadline.
 class Loop {
 public:
-    Loop(WindowWatch& watch, ClipboardOwner& owner) : watch_(watch), owner_(owner) {}
+    Loop(WindowWatch& watch, Copier& owner) : watch_(watch), owner_(owner) {}
 
     bool Until(
         double deadlineMs, const std::function<bool(const WindowEvent&)>& onEvent,
@@ -132,7 +137,7 @@ public:
 
 private:
     WindowWatch& watch_;
-    ClipboardOwner& owner_;
+    Copier& owner_;
 };
 
 void MeasureStarts(const std::string& path, int starts, WindowWatch& watch, Loop& loop) {
@@ -179,8 +184,10 @@ double IdleCpuPercent(pid_t pid, double seconds, Loop& loop) {
     return 100.0 * static_cast<double>(CpuTicks(pid) - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
-void MeasureCopies(const std::string& path, int copies, double idleSeconds, WindowWatch& watch, ClipboardOwner& owner,
-                   Loop& loop) {
+// pixels: whether the root window's pixels are the screen's (not on a
+// rootless XWayland, whose root shows nothing of the windows).
+void MeasureCopies(const std::string& path, int copies, double idleSeconds, bool pixels, WindowWatch& watch,
+                   Copier& owner, Loop& loop) {
     watch.Clear();
     const Program program = Launch(path);
     bool splashSeen = false;
@@ -226,13 +233,13 @@ void MeasureCopies(const std::string& path, int copies, double idleSeconds, Wind
                     mapped = e.atMs - copied;
                 }
                 if (e.kind == WindowEvent::Kind::Exposed && e.window == tip && exposed < 0) exposed = e.atMs - copied;
-                return copy < 0 ? mapped >= 0 : (painted >= 0 && exposed >= 0);
+                return copy < 0 ? mapped >= 0 : ((painted >= 0 || !pixels) && exposed >= 0);
             },
             [&] {
-                if (mapped >= 0 && painted < 0 && watch.Pixel(shown.x + 3, shown.y + 7) == kAqua) {
+                if (pixels && mapped >= 0 && painted < 0 && watch.Pixel(shown.x + 3, shown.y + 7) == kAqua) {
                     painted = NowMs() - copied;
                 }
-                return copy >= 0 && painted >= 0 && exposed >= 0;
+                return copy >= 0 && (painted >= 0 || !pixels) && exposed >= 0;
             });
         if (copy < 0) {
             if (tip != XCB_WINDOW_NONE) watch.WatchExposures(tip);
@@ -246,7 +253,7 @@ void MeasureCopies(const std::string& path, int copies, double idleSeconds, Wind
     const auto tried = static_cast<std::size_t>(copies);
     PrintFigures("Copy to tip mapped", toMapped, tried);
     PrintFigures("Copy to tip exposed", toExposed, tried);
-    PrintFigures("Copy to tip painted (its pixels on screen)", toPainted, tried);
+    if (pixels) PrintFigures("Copy to tip painted (its pixels on screen)", toPainted, tried);
     std::printf("Resident memory after 20 copies: %ld KiB; after %d copies: %ld KiB\n", rssAfter20, copies,
                 RssKiB(program.pid));
     loop.Sleep(6000);  // the last tip hides
@@ -261,8 +268,14 @@ void MeasureCopies(const std::string& path, int copies, double idleSeconds, Wind
 int main(int argc, char** argv) {
     using namespace vocablix::probe;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
+    std::string waylandSource;
+    if (argc > 2 && std::string(argv[1]) == "--wayland-source") {
+        waylandSource = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [STARTS [COPIES [IDLE_SECONDS]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--wayland-source SOURCE] PROGRAM [STARTS [COPIES [IDLE_SECONDS]]]\n", argv[0]);
         return 2;
     }
     const std::string program = argv[1];
@@ -277,10 +290,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     WindowWatch watch(watching);
-    ClipboardOwner owner(owning);
+    ClipboardOwner x11Owner(owning);
+    std::unique_ptr<WaylandCopier> waylandCopier;
+    if (!waylandSource.empty()) {
+        waylandCopier = std::make_unique<WaylandCopier>(waylandSource);
+        if (!waylandCopier->Started()) {
+            std::fprintf(stderr, "cannot start %s\n", waylandSource.c_str());
+            return 1;
+        }
+    }
+    Copier& owner = waylandCopier ? static_cast<Copier&>(*waylandCopier) : x11Owner;
     Loop loop(watch, owner);
     if (starts > 0) MeasureStarts(program, starts, watch, loop);
-    if (copies > 0) MeasureCopies(program, copies, idleSeconds, watch, owner, loop);
+    if (copies > 0) MeasureCopies(program, copies, idleSeconds, !waylandCopier, watch, owner, loop);
     xcb_disconnect(owning);
     xcb_disconnect(watching);
     return 0;
