@@ -1,8 +1,9 @@
-# The desktops of tools/desktops/gnome-kde.sh: how each starts headless, how
-# its pointer is driven, and the checks, which are the same on each as far as
-# the desktop allows. Sourced after tests/e2e/lib.sh, inside a session bus.
-# Expects DESKTOP, VOCABLIX, SESSION (a directory of its own) and, for KWin,
-# POINTER_TOOL; TOOLS is the build's test programs.
+# The desktops of tools/desktops/gnome-kde.sh: how each starts headless and
+# how its pointer is driven, then the checks of the sway end-to-end test
+# (tests/wayland/desktop-checks.sh) as far as each desktop allows, and what
+# differs. Sourced after tests/e2e/lib.sh and that file, inside a session
+# bus. Expects DESKTOP, VOCABLIX, SESSION (a directory of its own), TOOLS (the
+# build's test programs) and, for KWin, POINTER_TOOL.
 
 HOME=$SESSION/home
 export HOME XDG_CONFIG_HOME=$SESSION/home/.config XDG_DATA_HOME=$SESSION/home/.local/share
@@ -44,7 +45,7 @@ EOF
   wait_for 60 shell_eval 'Main.layoutManager._startingUp === false' >/dev/null || return 1
   # It starts in the overview, which would take the pointer's clicks.
   wait_for 30 overview_hidden || return 1
-  export WAYLAND_DISPLAY=vocablix-gnome
+  export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/vocablix-gnome  # absolute: the program runs with a runtime folder of its own
   DISPLAY=$(shell_eval 'imports.gi.GLib.getenv("DISPLAY")' | tr -d '"')
   XAUTHORITY=$(shell_eval 'imports.gi.GLib.getenv("XAUTHORITY")' | tr -d '"')
   export DISPLAY XAUTHORITY
@@ -106,7 +107,7 @@ EOF
     "$SESSION/report-session.sh" >"$SESSION/kwin.log" 2>&1 &
   DESKTOP_PID=$!
   wait_for 60 grep -q '^DISPLAY=' "$SESSION/session.env" || return 1
-  export WAYLAND_DISPLAY=vocablix-kwin
+  export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/vocablix-kwin
   DISPLAY=$(sed -n 's/^DISPLAY=//p' "$SESSION/session.env")
   XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' "$SESSION/session.env")
   export DISPLAY
@@ -133,214 +134,173 @@ stop_desktop() {
 pointer_to() { "${DESKTOP}_pointer_to" "$@" && sleep 0.1; }
 click() { "${DESKTOP}_click" && sleep 0.2; }
 
-# ---- what the checks look at ----
-# wl-copy stays in the background as the clipboard's source.
-copy_wayland() {
-  wl-copy -- "$1" &
-  E2E_PIDS+=($!)
-}
-
-start_program() {  # on the session's XWayland, as a user would start it
-  "$VOCABLIX" >"$E2E_WORK/app.log" 2>&1 &
-  APP_PID=$!
-  E2E_PIDS+=($APP_PID)
-}
-
-x_window() { xdotool search --onlyvisible --name '^x-window$' 2>/dev/null | head -1 | grep .; }
-window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {sub("x", " ", $2); print $2}'; }
-
-# The area windows may use on XWayland's screen, "X Y W H", as the window
-# manager announces it (Qt reads the same).
-work_area() {
-  local area
-  area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ',')
-  echo "${area:-0 0 1280 800}"
-}
-
-tip_at() {  # tip_at X Y: the tip's bottom-left corner at the pointer
-  [[ "$(window_position "$(tip_window)")" == "$1 $(($2 - 17))" ]]
-}
-
-tip_not_at() { tip_shown && ! tip_at "$@"; }
-
-# Centred at the top of the work area (y at least 1), within a pixel.
-tip_at_fixed_place() {
-  local id x y w h ax ay aw ah
-  id=$(tip_window)
-  [[ -n $id ]] || return 1
-  read -r x y < <(window_position "$id")
-  read -r w h < <(window_size "$id")
-  read -r ax ay aw ah < <(work_area)
-  local off=$(((2 * x + w) - (2 * ax + aw)))
-  ((off >= -1 && off <= 1)) && ((y == (ay > 1 ? ay : 1)))
-}
-
-# The program's StatusNotifier item: the bus name, of the program's
-# process, of an item the watcher lists ("NAME/PATH", or "NAME@/PATH" from
-# the AppIndicator extension).
-item_service() {
-  local items entry name
-  items=$(gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
-    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems \
-    2>/dev/null) || return 1
-  for entry in $(grep -oP "'\K[^']+(?=')" <<<"$items"); do
-    name=${entry%%[@/]*}
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-      --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null | grep -q "uint32 $APP_PID," &&
-      { echo "$name"; return 0; }
-  done
-  return 1
-}
-item_registered() { [[ -n $(item_service) ]]; }
-activate_item() {
-  gdbus call --session --dest "$(item_service)" --object-path /StatusNotifierItem \
-    --method org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
-}
-# "Salir" in the icon's menu, as the host would choose it: the menu's own
-# item id from its exported layout, then a "clicked" event.
-salir_from_item_menu() {
-  local service layout id
-  service=$(item_service)
-  layout=$(gdbus call --session --dest "$service" --object-path /MenuBar \
-    --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
-  id=$(grep -oP "\((\d+), \{[^}]*'label': <'Salir'>" <<<"$layout" | grep -oP '^\(\K\d+')
-  [[ -n $id ]] || return 1
-  gdbus call --session --dest "$service" --object-path /MenuBar \
-    --method com.canonical.dbusmenu.Event -- "$id" clicked '<0>' 0 >/dev/null
-}
-
-# A check this desktop cannot pass for a reason outside the program: its
-# result is shown, and a failure is not counted.
-limit() {  # limit DESCRIPTION COMMAND...
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "cannot show on $DESKTOP: $description"
-    echo "  (XQueryPointer: $(xdotool getmouselocation --shell | tr '\n' ' '))"
-  fi
-}
-
-# ---- the checks ----
-run_checks() {
-  # A maximized Wayland window with the focus, and a small X window kept above it.
+# ---- what the shared checks need ----
+open_windows() {
+  # A maximized Wayland window, and a small X window kept above it.
   GDK_BACKEND=wayland /usr/bin/python3 "$HERE/plain-window.py" wayland-window >"$SESSION/wayland-window.log" 2>&1 &
   E2E_PIDS+=($!)
   GDK_BACKEND=x11 /usr/bin/python3 "$HERE/plain-window.py" x-window above >"$SESSION/x-window.log" 2>&1 &
   E2E_PIDS+=($!)
-  wait_for 15 grep -q shown "$SESSION/wayland-window.log" || { echo "FAILED: no Wayland window"; return 1; }
-  wait_for 15 x_window >/dev/null || { echo "FAILED: no X window"; return 1; }
+  wait_for 15 grep -q shown "$SESSION/wayland-window.log" || { echo "no Wayland window"; return 1; }
+  wait_for 15 x_window >/dev/null || { echo "no X window"; return 1; }
   sleep 1
   local x y w h
   read -r x y < <(window_position "$(x_window)")
   read -r w h < <(window_size "$(x_window)")
-  OVER_X="$((x + w / 2)) $((y + h / 2))"
-  OVER_WAYLAND="1000 620"  # right of the X window, below the main window's place
-  echo "   (X window at $x,$y ${w}x$h; work area $(work_area))"
-  pointer_to $OVER_WAYLAND && click  # the Wayland window takes the focus
+  X_POINT="$((x + w / 2)) $((y + h / 2))"
+  WAYLAND_POINT="1000 620"  # right of the X window, below the main window's place
+}
+x_window() { xdotool search --onlyvisible --name '^x-window$' 2>/dev/null | head -1 | grep .; }
+window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {sub("x", " ", $2); print $2}'; }
+focus_wayland_window() { pointer_to $WAYLAND_POINT && click; }
+SOURCE=$TOOLS/vocablix-wayland-source
 
-  copy_wayland "Copied Before Start"
-  sleep 0.5
-  start_program
-  check "the splash shows" wait_for 10 splash_shown
-  if [[ $DESKTOP == gnome ]]; then
-    check "the icon is registered with the StatusNotifierWatcher" wait_for 10 item_registered
-  fi
-  check "the splash goes after five seconds" wait_for 10 splash_gone
-  if [[ $DESKTOP == kwin ]]; then
-    check "without a tray the main window shows after the splash" wait_for 5 main_shown
-    sleep 0.5
-    pointer_to $OVER_WAYLAND && click  # the focus back to the Wayland window
-  fi
-  sleep 0.5
-  check "a text on the clipboard at start shows no tip" tip_hidden
-
-  pointer_to $OVER_WAYLAND
-  copy_wayland "Walked,"
-  check "a word copied in a Wayland program, pointer over a Wayland window: a tip within a second" \
-    wait_for 1 tip_shown
-  check "... at the fixed place: centred at the top of the work area" tip_at_fixed_place
-  local walked_width
-  walked_width=$(window_size "$(tip_window)" | cut -d' ' -f1)
-  check "the tip hides itself after five seconds" wait_for 7 tip_hidden
-  copy_wayland "Walked,"
-  sleep 1
-  check "the same text copied again shows nothing" tip_hidden
-
-  read -r x y <<<"$OVER_X"
-  pointer_to $OVER_X
-  copy_wayland "house"
-  check "pointer over an X window: the tip beside the pointer within a second" wait_for 1 tip_at "$x" "$y"
-  check "... sized to its word, not the last one" \
-    test "$(window_size "$(tip_window)" | cut -d' ' -f1)" != "$walked_width"
-  pointer_to $OVER_WAYLAND
-  copy_wayland "zoo"
-  # mutter's XWayland keeps reporting the X window it last saw the pointer
-  # over (XQueryPointer's child), so there the program cannot tell.
-  local after_x=check
-  [[ $DESKTOP == gnome ]] && after_x=limit
-  $after_x "pointer back over the Wayland window: the tip at the fixed place within a second" \
-    wait_for 1 tip_at_fixed_place
-  $after_x "... not at the pointer's stale position over the X window" tip_not_at "$x" "$y"
-
-  if [[ $DESKTOP == gnome ]]; then
-    activate_item
-    check "one Activate shows the main window" wait_for 2 main_shown
-    activate_item
-    check "another Activate hides it" wait_for 2 main_hidden
-    # The AppIndicator extension opens the icon's menu on one click and sends
-    # Activate on a double-click.
-    local icon
-    icon=$(gnome_icon_centre)
-    if [[ -n $icon ]]; then
-      pointer_to $icon && click
-      check "one click on the icon in the top bar opens its menu" wait_for 2 gnome_menu_open
-      check "... and leaves the main window hidden" main_hidden
-      shell_eval 'Main.panel.menuManager.activeMenu.close(); true' >/dev/null
-      sleep 0.5
-      gnome_double_click
-      check "a double-click on the icon (one Activate) shows the main window" wait_for 2 main_shown
-      sleep 0.5
-      gnome_double_click
-      check "another double-click hides it" wait_for 2 main_hidden
-    else
-      echo "FAILED: the icon is not in the top bar"
-      E2E_FAILURES=$((E2E_FAILURES + 1))
+# As the shared one, also for GNOME's AppIndicator extension, whose watcher
+# lists an item as "BUS-NAME@OBJECT-PATH".
+sni_item() {
+  local entry name path pid
+  for entry in $(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
+    2>/dev/null | awk '/string "/ {gsub(/"/, "", $2); print $2}'); do
+    name=${entry%%[@/]*}
+    path=/StatusNotifierItem
+    [[ $entry == */* ]] && path=/${entry#*/}
+    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
+    if [[ $pid == "$APP_PID" ]]; then
+      echo "$name $path"
+      return 0
     fi
-    # mutter offers no data-control, and hands a Wayland program's clipboard
-    # to X at once: what the program faces there is an X owner, here one
-    # that never answers.
-    "$TOOLS/vocablix_silent_clipboard_owner" >"$SESSION/silent-owner.out" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 5 grep -q owner "$SESSION/silent-owner.out"
-    sleep 1  # several ticks meet it
-    activate_item
-    check "with a clipboard owner that never answers, one Activate still shows the main window within a second" \
-      wait_for 1 main_shown
-    activate_item
-    check "... and another hides it within a second" wait_for 1 main_hidden
-    end_app_by salir_from_item_menu
-    check "Salir through the icon's menu ends the program with status 0" test "$APP_STATUS" = 0
+  done
+  return 0
+}
+
+# A check this desktop cannot pass for a reason outside the program (listed
+# in LIMITS by its description): its result is shown, a failure not counted.
+LIMITS=()
+eval "counted_$(declare -f check)"
+check() {  # check DESCRIPTION COMMAND...
+  local limit
+  for limit in "${LIMITS[@]}"; do
+    # shellcheck disable=SC2053  # a pattern
+    [[ $1 == $limit ]] || continue
+    if "${@:2}"; then
+      echo "ok: $1"
+    else
+      echo "cannot show on $DESKTOP: $1"
+      echo "  (tip at $(window_position "$(tip_window)"); XQueryPointer: $(xdotool getmouselocation --shell | tr '\n' ' '))"
+    fi
+    return 0
+  done
+  counted_check "$@"
+}
+
+# ---- the checks ----
+run_checks() {
+  open_windows || return 1
+  echo "   Wayland window at $WAYLAND_POINT, X window at $X_POINT; work area $(work_area)"
+  focus_wayland_window
+  if [[ $DESKTOP == gnome ]]; then
+    # mutter's XWayland goes on reporting the X window the pointer last
+    # left (XQueryPointer's child), so there the program cannot tell.
+    LIMITS=("... at the fixed place, centred at the top*" "... not at the stale position")
+    check_start_and_icon
+    check_tip_before_any_x_window
+    check_copy_in_wayland_program
+    check_activate
+    check_gnome_icon_clicks
+    check_silent_x_owner
+    check_salir_from_icon_menu
   else
-    # A Wayland source that offers text and never writes it (data-control).
-    coproc SOURCE { "$TOOLS/vocablix-wayland-source" 2>"$SESSION/source.log"; }
-    local answer=""
-    printf 'mute text/plain;charset=utf-8\nmute text/plain\nset\n' >&"${SOURCE[1]}"
-    while [[ $answer != set ]] && read -r -t 5 answer <&"${SOURCE[0]}"; do :; done
-    check "a silent Wayland source takes the clipboard" test "$answer" = set
-    sleep 1  # the program has asked it for the text
-    salir_from_main_menu() {
-      xdotool windowactivate --sync "$(main_window)" 2>/dev/null
-      xdotool key --window "$(main_window)" alt+a
-      sleep 0.3
-      xdotool key --window "$(main_window)" s
-    }
-    local started=$(date +%s%N)
-    end_app_by salir_from_main_menu
-    local took=$((($(date +%s%N) - started) / 1000000))
-    echo "   (Salir took $took ms)"
-    check "with the silent source, Salir from the main menu still ends the program at once" test "$took" -lt 3000
-    check "Salir from the main menu ends the program with status 0" test "$APP_STATUS" = 0
+    check_start_without_tray
+    focus_wayland_window  # the main window took it
+    check_tip_before_any_x_window
+    check_copy_in_wayland_program
+    echo "cannot show on kwin: Activate (no StatusNotifier host without plasmashell)"
+    check_silent_source_without_tray
   fi
+}
+
+# Before the pointer has been over any X window (on GNOME, the only case
+# where the program can tell).
+check_tip_before_any_x_window() {
+  pointer_to $WAYLAND_POINT
+  wayland_copy "zoo"
+  check "a word copied before the pointer was ever over an X window shows the tip within one second" \
+    wait_for 1 tip_shown
+  check "... at the fixed place, before any X window ($(fixed_place "$(tip_width)"))" \
+    tip_at $(fixed_place "$(tip_width)")
+  wait_for 7 tip_hidden
+}
+
+# KWin alone has no tray: the main window shows after the splash.
+check_start_without_tray() {
+  wayland_copy "Copied Before Start"
+  start_app
+  check "the splash shows" wait_for 5 splash_shown
+  check "the splash goes after five seconds" wait_for 8 splash_gone
+  check "without a tray the main window shows after the splash" wait_for 5 main_shown
+  sleep 0.5
+  check "a text copied before start shows no tip" tip_hidden
+  check "the user's clipboard text is still there" test "$(wl-paste --no-newline)" = "Copied Before Start"
+}
+
+# The AppIndicator extension opens the icon's menu on one click and sends
+# Activate on a double-click.
+check_gnome_icon_clicks() {
+  local icon
+  icon=$(gnome_icon_centre)
+  check "the icon is in the top bar" test -n "$icon"
+  [[ -n $icon ]] || return 0
+  pointer_to $icon && click
+  check "one click on the icon opens its menu" wait_for 2 gnome_menu_open
+  check "... and leaves the main window hidden" main_hidden
+  shell_eval 'Main.panel.menuManager.activeMenu.close(); true' >/dev/null
+  sleep 0.5
+  gnome_double_click
+  check "a double-click on the icon (one Activate) shows the main window" wait_for 2 main_shown
+  sleep 0.5
+  gnome_double_click
+  check "another double-click hides it" wait_for 2 main_hidden
+}
+
+# mutter offers no data-control and hands a Wayland program's clipboard to X
+# at once: what the program faces there is an X owner, here one that never
+# answers.
+check_silent_x_owner() {
+  "$TOOLS/vocablix_silent_clipboard_owner" >"$E2E_WORK/silent-owner.out" 2>&1 &
+  E2E_PIDS+=($!)
+  check "a silent clipboard owner takes the clipboard" wait_for 5 grep -q owner "$E2E_WORK/silent-owner.out"
+  sleep 1  # several ticks meet it
+  sni_activate
+  check "with a silent owner, Activate still shows the main window within a second" wait_for 1 main_shown
+  sleep 0.3
+  sni_activate
+  check "... and hides it within a second" wait_for 1 main_hidden
+}
+
+# Without a tray, what answers is the main window's menu: Salir ends the
+# program at once although a silent source holds the clipboard.
+check_silent_source_without_tray() {
+  local fifo=$E2E_WORK/source.in started took
+  mkfifo "$fifo"
+  "$SOURCE" <"$fifo" >"$E2E_WORK/source.out" 2>&1 &
+  E2E_PIDS+=($!)
+  exec 9>"$fifo"
+  printf 'mute text/plain;charset=utf-8\nset\n' >&9
+  check "a silent Wayland source takes the clipboard" wait_for 3 grep -qx set "$E2E_WORK/source.out"
+  sleep 1  # several ticks meet the silent source
+  salir_from_main_menu() {
+    xdotool windowactivate --sync "$(main_window)" 2>/dev/null
+    xdotool key --window "$(main_window)" alt+a
+    sleep 0.3
+    xdotool key --window "$(main_window)" s
+  }
+  started=$(date +%s%N)
+  end_app_by salir_from_main_menu
+  took=$((($(date +%s%N) - started) / 1000000))
+  check "with a silent source, Salir from the main menu ends the program with status 0 ($took ms)" \
+    test "$APP_STATUS" = 0
+  check "... within three seconds (the source's time limit is five)" test "$took" -lt 3000
+  exec 9>&-
 }

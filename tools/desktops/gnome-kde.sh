@@ -55,6 +55,7 @@ SESSION=$4
 POINTER_TOOL=${5:-}
 TOOLS=$(realpath "$(dirname "$VOCABLIX")/../tests")  # the silent clipboard owner and Wayland source
 source tests/e2e/lib.sh
+source tests/wayland/desktop-checks.sh
 source "$HERE/desktop-lib.sh"
 start_"$DESKTOP" || { echo "FAILED: $DESKTOP did not start"; exit 1; }
 run_checks || E2E_FAILURES=$((E2E_FAILURES + 1))
