@@ -14,7 +14,7 @@ PROBE=$(realpath "${PROBE:-build/bench/vocablix-probe}")
 SOURCE=$(realpath "${SOURCE:-build/tests/vocablix-wayland-source}")
 POINTER=$(realpath "${POINTER:-build/tests/vocablix-wayland-pointer}")
 source tests/wayland/lib.sh
-trap 'kill $FOOT $POINTER_PID 2>/dev/null; sway_stop' EXIT
+trap 'sway_stop; kill $FOOT $POINTER_PID 2>/dev/null' EXIT  # sway first: it has crashed when a virtual pointer went away under it
 
 echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 sway_start || exit 1

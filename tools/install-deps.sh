@@ -11,7 +11,7 @@ build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev q
                 libwayland-dev libwayland-bin)
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
-               sway xwayland foot xterm wl-clipboard x11-xserver-utils dbus-daemon dbus-bin
+               sway xwayland foot xterm wl-clipboard grim x11-xserver-utils dbus-daemon dbus-bin
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
 desktop_packages=(gnome-shell gnome-shell-extension-appindicator kwin-wayland dbus wl-clipboard xwayland
                   python3-gi gir1.2-gtk-3.0 libwayland-dev libwayland-bin gcc)

@@ -9,6 +9,8 @@
 #   open_windows            opens a native Wayland window and an X window,
 #                           and sets WAYLAND_POINT and X_POINT ("X Y") to a
 #                           place over each
+# and, where the compositor can show its screen, screen_pixel X Y ->
+# "#RRGGBB" (XWayland's root window shows none of it).
 # Copies come from Wayland programs: wl-copy, and vocablix-wayland-source
 # (SOURCE) for a source that never writes its text.
 
@@ -61,6 +63,7 @@ sni_menu_click() {  # sni_menu_click LABEL
 # wl-copy stays behind to serve the text; what it says when the desktop ends goes to its log.
 wayland_copy() { wl-copy -- "$1" 2>>"$E2E_WORK/wl-copy.log"; }
 
+screen_pixel_is() { local p; p=$(screen_pixel "$1" "$2"); [[ "$p" == "$3" ]]; }  # screen_pixel_is X Y "#RRGGBB"
 tip_width() { xdotool getwindowgeometry "$(tip_window)" | awk '/Geometry/ {print $2}' | cut -dx -f1; }
 tip_at() { [[ -n "$(tip_window)" && "$(window_position "$(tip_window)")" == "$1 $2" ]]; }
 
@@ -96,7 +99,7 @@ check_start_and_icon() {
 }
 
 check_copy_in_wayland_program() {
-  local stale
+  local stale fixed shown
   focus_wayland_window
   pointer_to $WAYLAND_POINT
   wayland_copy "Walked,"
@@ -109,19 +112,29 @@ check_copy_in_wayland_program() {
 
   pointer_to $X_POINT
   read -r px py <<<"$X_POINT"
+  stale="$px $((py - 17))"
   wayland_copy "house"
-  check "pointer over an X window: the tip's bottom edge is at the pointer" wait_for 2 tip_at "$px" "$((py - 17))"
+  check "pointer over an X window: the tip's bottom edge is at the pointer" wait_for 2 tip_at $stale
   HOUSE_WIDTH=$(tip_width)
   check "another headword, another width ($WALK_WIDTH, $HOUSE_WIDTH)" test "$WALK_WIDTH" != "$HOUSE_WIDTH"
-  stale="$px $((py - 17))"
 
+  # The same headword again, over the Wayland window: the tip has the same
+  # width, so its fixed place is known before it shows. Each look at it is
+  # taken while it is sure to be up (it hides after five seconds).
+  fixed=$(fixed_place "$WALK_WIDTH")
+  wait_for 7 tip_hidden  # the next tip must be a new one
   pointer_to $WAYLAND_POINT
   wayland_copy "walked,"
-  check "pointer over the Wayland window: the tip maps" wait_for 2 tip_shown
-  check "... with the headword's width, as for 'Walked,'" test "$(tip_width)" = "$WALK_WIDTH"
-  check "... at the fixed place, centred at the top ($(fixed_place "$WALK_WIDTH"))" \
-    wait_for 2 tip_at $(fixed_place "$WALK_WIDTH")
-  check "... not at the stale position" test "$(window_position "$(tip_window)")" != "$stale"
+  check "pointer over the Wayland window: the tip maps at the fixed place, centred at the top ($fixed)" \
+    wait_for 2 tip_at $fixed
+  shown=$(window_position "$(tip_window)") && HEADWORD_WIDTH=$(tip_width)
+  if declare -F screen_pixel >/dev/null; then
+    read -r px py <<<"$fixed"
+    check "... on screen there, over the panels: the headword strip is aqua at $((px + 3)),$((py + 6))" \
+      wait_for 2 screen_pixel_is $((px + 3)) $((py + 6)) "#00FFFF"
+  fi
+  check "... with the headword's width, as for 'Walked,' ($HEADWORD_WIDTH)" test "$HEADWORD_WIDTH" = "$WALK_WIDTH"
+  check "... not at the stale position ($stale)" test "$shown" != "$stale"
 }
 
 check_activate() {

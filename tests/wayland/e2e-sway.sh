@@ -12,7 +12,8 @@ here=$(dirname "$0")
 source "$here/../e2e/lib.sh"
 source "$here/lib.sh"
 source "$here/desktop-checks.sh"
-trap 'stop_all; sway_stop; rm -rf "$E2E_WORK"' EXIT
+# sway goes first: it has crashed when a virtual pointer went away under it.
+trap 'sway_stop; stop_all; rm -rf "$E2E_WORK"' EXIT
 
 sway_start || exit 1
 
@@ -26,6 +27,9 @@ pointer_to() {  # pointer_to X Y
   moves=$(grep -c . "$E2E_WORK/pointer.out")
   echo "$1 $2" >&8
   wait_for 2 eval "[[ \$(grep -c . '$E2E_WORK/pointer.out') -gt $moves ]]"
+}
+screen_pixel() {  # the compositor's own picture of the screen
+  grim -g "$1,$2 1x1" -t ppm - 2>/dev/null | tail -c 3 | od -An -tx1 | tr -d ' \n' | sed 's/^/#/' | tr a-f A-F
 }
 focus_wayland_window() { swaymsg -q '[app_id="foot"] focus'; }
 open_windows() {
