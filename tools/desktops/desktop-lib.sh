@@ -202,8 +202,9 @@ run_checks() {
   focus_wayland_window
   if [[ $DESKTOP == gnome ]]; then
     # mutter's XWayland goes on reporting the X window the pointer last
-    # left (XQueryPointer's child), so there the program cannot tell.
-    LIMITS=("... at the fixed place, centred at the top*" "... not at the stale position")
+    # left (XQueryPointer's child) until an X window is mapped, unmapped or
+    # moved; until then the program cannot tell.
+    LIMITS=("*at the fixed place, centred at the top*" "... not at the stale position*")
     check_start_and_icon
     check_tip_before_any_x_window
     check_copy_in_wayland_program
