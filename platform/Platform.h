@@ -40,9 +40,9 @@ public:
 };
 
 // Where the mouse pointer is, in screen coordinates. Under XWayland the X
-// server sees the pointer only while it is over an X window; elsewhere (over a
-// Wayland window) it keeps the last place it saw, which is then not known to
-// be where the pointer is.
+// server sees the pointer only while it is over an X window; over a Wayland
+// window it keeps the last place it saw, which is then not known to be where
+// the pointer is.
 struct PointerPosition {
     QPoint point;
     bool known = true;  // false: point is only the last place the pointer was seen

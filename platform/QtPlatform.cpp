@@ -27,20 +27,29 @@
 namespace vocablix {
 namespace {
 
-// Whether the X server finds the pointer over one of its top-level windows.
-// Under XWayland it finds none while the pointer is over a Wayland window.
+// Whether the X server finds the pointer over one of its windows that shows
+// something. Under XWayland it finds none while the pointer is over a Wayland
+// window: no window at all, or (mutter) an invisible input-only window that
+// covers the screen below all others.
 bool XPointerOverAWindow() {
 #if VOCABLIX_HAVE_XCB
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection) return true;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root),
-                                                               nullptr);
-    if (!reply) return true;  // the server refused the question: keep to the position Qt read
-    const bool overAWindow = reply->child != XCB_WINDOW_NONE;
-    std::free(reply);
-    return overAWindow;
+    // Where the server refuses an answer, the position Qt read stands.
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root),
+                                                                 nullptr);
+    if (!pointer) return true;
+    const xcb_window_t child = pointer->child;
+    std::free(pointer);
+    if (child == XCB_WINDOW_NONE) return false;
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, child), nullptr);
+    if (!attributes) return true;
+    const bool shows = attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
+    std::free(attributes);
+    return shows;
 #else
     return true;
 #endif

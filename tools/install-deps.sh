@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building needs and, with "package",
 # making the Debian package; with "test", testing, the package included; with
-# "windows", the Windows cross build and Wine; with "dictionary", regenerating
+# "windows", the Windows cross build and Wine; with "desktops", GNOME Shell and
+# KWin for tools/desktops/gnome-kde.sh; with "dictionary", regenerating
 # assets/dictionary/dictionary.tsv (tools/dictionary/, which also needs npm).
 # Several of these words may be given. Skips those already present. Runs
 # apt-get as root, or through sudo.
@@ -14,6 +15,8 @@ package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
                sway xwayland foot xterm wl-clipboard grim x11-xserver-utils dbus-daemon dbus-bin
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
+desktop_packages=(gnome-shell gnome-shell-extension-appindicator kwin-wayland dbus wl-clipboard xwayland
+                  python3-gi gir1.2-gtk-3.0 libwayland-dev libwayland-bin gcc)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
 dictionary_packages=(apertium apertium-eng-spa apertium-lex-tools dict-freedict-eng-spa dict-freedict-spa-eng
                      lttoolbox lttoolbox-dev wordnet wordnet-base wamerican wamerican-large wamerican-huge
@@ -25,8 +28,9 @@ for extra in "$@"; do
     package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
+    desktops) wanted+=("${desktop_packages[@]}") ;;
     dictionary) wanted+=("${dictionary_packages[@]}") ;;
-    *) echo "install-deps: unknown word '$extra' (package, test, windows, dictionary)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown word '$extra' (package, test, windows, desktops, dictionary)" >&2; exit 2 ;;
   esac
 done
 
@@ -43,4 +47,4 @@ as_root=()
 if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
