@@ -15,16 +15,20 @@
 # (SOURCE) for a source that never writes its text.
 
 # The StatusNotifier item of the running program (APP_PID), as "BUS-NAME
-# OBJECT-PATH"; empty while the watcher has none of it registered. Items are
-# registered as a bus name, or a name and a path.
+# OBJECT-PATH"; empty while the watcher has none of it registered. Watchers
+# list an item as a bus name, "BUS-NAME/PATH" or (GNOME's AppIndicator
+# extension) "BUS-NAME@/PATH".
 sni_item() {
   local entry name path pid
-  for entry in $(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher     string:RegisteredStatusNotifierItems 2>/dev/null | awk '/string "/ {gsub(/"/, "", $2); print $2}'); do
-    name=${entry%%/*}
-    path=/${entry#*/}
-    [[ "$entry" == */* ]] || path=/StatusNotifierItem
-    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /       org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
-    if [[ "$pid" == "$APP_PID" ]]; then
+  for entry in $(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
+    2>/dev/null | awk '/string "/ {gsub(/"/, "", $2); print $2}'); do
+    name=${entry%%[@/]*}
+    path=/StatusNotifierItem
+    [[ $entry == */* ]] && path=/${entry#*/}
+    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
+    if [[ $pid == "$APP_PID" ]]; then
       echo "$name $path"
       return 0
     fi
@@ -98,6 +102,9 @@ check_start_and_icon() {
   check "the user's clipboard text is still there" test "$(wl-paste --no-newline)" = "Copied Before Start"
 }
 
+# A tip was found (its position is not empty) and not at the given place.
+shown_elsewhere() { [[ -n $1 && $1 != "$2" ]]; }
+
 check_copy_in_wayland_program() {
   local stale fixed shown
   focus_wayland_window
@@ -134,7 +141,7 @@ check_copy_in_wayland_program() {
       wait_for 2 screen_pixel_is $((px + 3)) $((py + 6)) "#00FFFF"
   fi
   check "... with the headword's width, as for 'Walked,' ($HEADWORD_WIDTH)" test "$HEADWORD_WIDTH" = "$WALK_WIDTH"
-  check "... not at the stale position ($stale)" test "$shown" != "$stale"
+  check "... not at the stale position ($stale)" shown_elsewhere "$shown" "$stale"
 }
 
 check_activate() {

@@ -155,26 +155,6 @@ window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {sub("x", " ", 
 focus_wayland_window() { pointer_to $WAYLAND_POINT && click; }
 SOURCE=$TOOLS/vocablix-wayland-source
 
-# As the shared one, also for GNOME's AppIndicator extension, whose watcher
-# lists an item as "BUS-NAME@OBJECT-PATH".
-sni_item() {
-  local entry name path pid
-  for entry in $(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
-    2>/dev/null | awk '/string "/ {gsub(/"/, "", $2); print $2}'); do
-    name=${entry%%[@/]*}
-    path=/StatusNotifierItem
-    [[ $entry == */* ]] && path=/${entry#*/}
-    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
-    if [[ $pid == "$APP_PID" ]]; then
-      echo "$name $path"
-      return 0
-    fi
-  done
-  return 0
-}
-
 # A check this desktop cannot pass for a reason outside the program (listed
 # in LIMITS by its description): its result is shown, a failure not counted.
 LIMITS=()
