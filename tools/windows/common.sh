@@ -52,7 +52,9 @@ windows_path() {
 use_wine_prefix() {
   export WINEPREFIX=${WINEPREFIX:-$(vocablix_cache)/wine}
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no offer to install Mono or Gecko
+  # No offer to install Mono or Gecko, and no copies of Start menu shortcuts
+  # in the Linux desktop's menus.
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
   mkdir -p "$WINEPREFIX"
   # On a new prefix wineboot leaves its wineserver running for some seconds,
   # and a "wineserver -p" meanwhile would fail: it is waited for.
