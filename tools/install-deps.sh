@@ -10,7 +10,7 @@ build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev q
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xclip xdotool x11-utils imagemagick trayer openbox
                "${package_packages[@]}" fakeroot lintian appstream desktop-file-utils)
-windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip)
+windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip nsis)
 
 wanted=("${build_packages[@]}")
 for extra in "$@"; do

@@ -114,7 +114,9 @@ check "a double-click on the tray icon hides it" wait_for 5 main_hidden
 click_tray 1 2
 check "a double-click on the tray icon shows it" wait_for 5 main_shown
 sleep 0.5  # mapped, then ready for input
-focus_main() { xdotool windowfocus --sync "$(main_window)"; sleep 0.3; }
+# Focus is given without waiting for it (--sync), which Wine might never
+# report as such; the pause lets it arrive.
+focus_main() { xdotool windowfocus "$(main_window)"; sleep 0.5; }
 # The copied "walked," left " Participio " in the suffix panel; "zoo" is a
 # headword itself, with no note, and "houses" has " Plural ".
 suffix_empty() { [[ $(suffix_pixels) -eq 0 ]]; }
@@ -134,7 +136,8 @@ xdotool key alt+y
 sleep 0.5
 xdotool key a
 check "Ayuda > Acerca de shows the About window" wait_for 5 splash_shown
-xdotool windowfocus --sync "$(app_windows 322 280)"
+xdotool windowfocus "$(app_windows 322 280)"
+sleep 0.5
 xdotool key Escape
 check "Escape closes the About window" wait_for 5 splash_gone
 check "... and the program runs on" kill -0 "$APP_PID"
@@ -184,7 +187,7 @@ sleep 0.5
 on_top() { xprop -id "$(main_window)" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 check "the main window is always on top at first" wait_for 3 on_top
 siempre_visible() {
-  xdotool windowactivate --sync "$(main_window)"
+  timeout 5 xdotool windowactivate --sync "$(main_window)"
   sleep 0.3
   xdotool key alt+o
   sleep 0.5
@@ -197,7 +200,7 @@ check "... and leaves the window shown" wait_for 3 main_shown
 siempre_visible
 check "Opciones > Siempre visible again puts it on top" wait_for 5 on_top
 close_button() {
-  xdotool windowactivate --sync "$(main_window)"
+  timeout 5 xdotool windowactivate --sync "$(main_window)"
   xdotool key alt+F4
 }
 sleep 0.5
