@@ -5,7 +5,8 @@
 #    %LOCALAPPDATA%\Programs\Vocablix, the shortcut into the Start menu, the
 #    Apps & features entry and the sign-in value under HKEY_CURRENT_USER;
 #  - the installed look-up command answers, and the program the shortcut
-#    names passes the end-to-end check (e2e.sh);
+#    names passes the end-to-end check (e2e.sh); a new session (Wine's
+#    wineboot) starts it from the sign-in value;
 #  - installing again while the program runs ends it through its own Salir
 #    and replaces the files; installing over an older version leaves one entry;
 #  - a silent uninstall leaves the profile's files and HKEY_CURRENT_USER as
@@ -51,6 +52,7 @@ as_before() {  # as_before NAME: compares with the snapshot "before"
   diff "$E2E_WORK/before.files" "$E2E_WORK/$1.files" && diff "$E2E_WORK/before.keys" "$E2E_WORK/$1.keys"
 }
 wait_wine() { wineserver -w; }  # every Wine program of this prefix has ended
+tray_gone() { [[ -z "$(tray_icon)" ]]; }
 
 echo "== before the install ($install_dir)"
 snapshot before
@@ -96,8 +98,16 @@ echo "== the program the shortcut starts, end to end"
 bash "$here/e2e.sh" "$(winepath -u "$target" 2>/dev/null)"
 check "the installed program passes the end-to-end check" test "$?" = 0
 
-echo "== installing again while the program runs"
+echo "== a new session starts the program from the sign-in value, and --quit ends it"
 start_x
+wine wineboot >/dev/null 2>&1  # Wine's start of a session runs the values of Run, as a sign-in does
+check "the program the sign-in value names starts" wait_for 30 tray_embedded
+wait_for 12 splash_gone
+wine "$install_dir\\Vocablix.exe" --quit
+check "Vocablix.exe --quit ends with status 0" test "$?" = 0
+check "... once the running copy has ended: its tray icon is gone" tray_gone
+
+echo "== installing again while the program runs"
 (cd "$E2E_WORK" && exec wine "$install_dir\\Vocablix.exe") >"$E2E_WORK/app.log" 2>&1 &
 APP_PID=$!
 check "the installed program starts" wait_for 20 tray_embedded
@@ -106,7 +116,7 @@ wine "$setup" /S
 check "the setup program ends with status 0" test "$?" = 0
 wait_for_app_exit
 check "the running program was asked to end, and ended with status 0" test "$APP_STATUS" = 0
-check "its tray icon is gone" wait_for 5 bash -c '[[ -z "$(tray_icon)" ]]'
+check "its tray icon is gone" wait_for 5 tray_gone
 check "one Apps & features entry" \
   test "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | grep -c '    DisplayName    ')" = 1
 stop_wine
