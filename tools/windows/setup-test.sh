@@ -121,6 +121,7 @@ check "one Apps & features entry" \
   test "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | grep -c '    DisplayName    ')" = 1
 stop_wine
 stop_all
+unset DISPLAY  # the rest runs with no display, as the first install did
 
 if [[ -n "$older" ]]; then
   echo "== installing over an older version"
