@@ -194,7 +194,7 @@ siempre_visible() {
   xdotool key s
 }
 siempre_visible
-not_on_top() { ! on_top; }
+not_on_top() { [[ -n "$(main_window)" ]] && ! on_top; }  # shown, not on top
 check "Opciones > Siempre visible takes the always-on-top style away" wait_for 5 not_on_top
 check "... and leaves the window shown" wait_for 3 main_shown
 siempre_visible
