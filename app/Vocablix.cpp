@@ -1,5 +1,6 @@
-// Vocablix: the main program. Start-up order: --version answered at once, a
-// check that there is a display, the application and its title, the
+// Vocablix: the main program. Start-up order: --version answered at once,
+// --quit (a setup program's request that the running copy end), a check that
+// there is a display, the application and its title, the
 // hand-over to a copy that already runs (this copy then ends), the main
 // window (the tray icon is added, the dictionary opens, the window stays
 // hidden), its creation handler with the splash, the tip window, then the
@@ -14,6 +15,7 @@
 #include "VocablixVersion.h"
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtSingleInstance.h"
 #include "platform/Session.h"
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
@@ -24,6 +26,14 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::cout << "Vocablix " << vocablix::kVersion << '\n';
         return 0;
+    }
+    // The running copy of this user and display ends as by "Salir"; this start
+    // waits for it (the splash may hold it for five seconds) and then ends:
+    // status 0 when no copy runs any more, 1 when it still runs.
+    if (argc == 2 && std::string_view(argv[1]) == "--quit") {
+        constexpr int kQuitWaitMs = 15000;
+        const QCoreApplication core(argc, argv);  // no display needed
+        return vocablix::QtSingleInstance().AskRunningCopyToQuit(kQuitWaitMs) ? 0 : 1;
     }
     vocablix::PreferX11OnWayland();
     std::optional<vocablix::GraphicalSession> session(std::in_place);  // until Qt has its own connection

@@ -28,7 +28,11 @@ struct CloseFile {
 std::vector<std::uint8_t> ReadStoredValueFile(const std::string& path, std::size_t limit) {
     errno = 0;
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) CannotRead(path);
+    return ReadStoredValue(file.get(), path, limit);
+}
+
+std::vector<std::uint8_t> ReadStoredValue(std::FILE* file, const std::string& path, std::size_t limit) {
+    if (file == nullptr) CannotRead(path);
 
     constexpr std::size_t kChunk = 64 * 1024;
     std::vector<std::uint8_t> bytes;
@@ -37,20 +41,20 @@ std::vector<std::uint8_t> ReadStoredValueFile(const std::string& path, std::size
         if (room == 0) {
             // One byte past the limit shows the file is too large; it is not kept.
             errno = 0;
-            if (std::fgetc(file.get()) != EOF) {
+            if (std::fgetc(file) != EOF) {
                 throw TablaError("Stored dictionary larger than the limit of " + std::to_string(limit) + " bytes");
             }
-            if (std::ferror(file.get())) CannotRead(path);
+            if (std::ferror(file)) CannotRead(path);
             return bytes;
         }
         const std::size_t wanted = std::min(kChunk, room);
         const std::size_t old = bytes.size();
         bytes.resize(old + wanted);
         errno = 0;
-        const std::size_t got = std::fread(bytes.data() + old, 1, wanted, file.get());
+        const std::size_t got = std::fread(bytes.data() + old, 1, wanted, file);
         bytes.resize(old + got);
         if (got < wanted) {
-            if (std::ferror(file.get())) CannotRead(path);
+            if (std::ferror(file)) CannotRead(path);
             return bytes;  // the end of the file
         }
     }

@@ -5,6 +5,7 @@
 // ends costs at most the limit in memory.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,12 @@ inline constexpr std::size_t kStoredValueLimit = 64u * 1024 * 1024;
 // std::runtime_error "cannot read PATH: REASON" when it cannot be opened or
 // read (a directory, a missing file, no permission).
 std::vector<std::uint8_t> ReadStoredValueFile(const std::string& path, std::size_t limit = kStoredValueLimit);
+
+// The same for a file the caller opened (in binary mode) and still owns, with
+// `path` naming it in messages. A null `file` is an open that failed, reported
+// by errno as above; the caller may open it by a means of its system's own
+// (a wide file name on Windows).
+std::vector<std::uint8_t> ReadStoredValue(std::FILE* file, const std::string& path,
+                                          std::size_t limit = kStoredValueLimit);
 
 }  // namespace vocablix

@@ -114,9 +114,11 @@ class FakeSingleInstance : public SingleInstance {
 public:
     bool Claim() override { return !anotherCopyRuns; }
     void OnAnotherStart(std::function<void()> handler) override { anotherStart = std::move(handler); }
+    void OnQuitRequest(std::function<void()> handler) override { quitRequest = std::move(handler); }
 
     bool anotherCopyRuns = false;
     std::function<void()> anotherStart;  // what a later start would run
+    std::function<void()> quitRequest;   // what "Vocablix --quit" would run
 };
 
 struct FakePlatform {

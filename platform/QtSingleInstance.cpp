@@ -19,6 +19,10 @@ namespace {
 // listen yet; it keeps trying this long before it gives up.
 constexpr int kAnswerWaitMs = 3000;
 
+// The lines of the request file.
+constexpr char kShowRequest[] = "\n";
+constexpr char kQuitRequest[] = "quit\n";
+
 QString SafeName(const QString& text) {
     QString safe;
     for (const char byte : text.toUtf8()) {
@@ -90,7 +94,7 @@ bool QtSingleInstance::Claim() {
             Listen();
             return true;
         }
-        if (AskRunningCopyToShow()) return false;
+        if (AskRunningCopy(kShowRequest)) return false;
         if (deadline.hasExpired()) {
             qWarning("Vocablix: another copy is running but does not answer");
             return false;
@@ -101,11 +105,30 @@ bool QtSingleInstance::Claim() {
 
 void QtSingleInstance::OnAnotherStart(std::function<void()> handler) { anotherStart_ = std::move(handler); }
 
+void QtSingleInstance::OnQuitRequest(std::function<void()> handler) { quitRequest_ = std::move(handler); }
+
+// The running copy holds the lock until its very end; a copy that has just
+// taken the lock and does not listen yet is asked again.
+bool QtSingleInstance::AskRunningCopyToQuit(int waitMs) {
+    const QDeadlineTimer deadline(waitMs);
+    bool asked = false;
+    while (true) {
+        if (lock_.tryLock(0)) {
+            lock_.unlock();
+            return true;
+        }
+        if (!asked) asked = AskRunningCopy(kQuitRequest);
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+}
+
 // The request file exists only while the running copy watches it.
-bool QtSingleInstance::AskRunningCopyToShow() {
-    QFile request(requestPath_);
-    if (!request.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return false;
-    return request.write("\n", 1) == 1;
+bool QtSingleInstance::AskRunningCopy(const char* request) {
+    QFile file(requestPath_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return false;
+    const qint64 size = static_cast<qint64>(qstrlen(request));
+    return file.write(request, size) == size;
 }
 
 void QtSingleInstance::Listen() {
@@ -134,7 +157,8 @@ bool QtSingleInstance::CreateRequestFile() {
 }
 
 // Empties the request file and shows the window once for every request
-// taken together. Emptying it is a change too, which finds the file empty.
+// taken together, or ends the program when one of them asks that. Emptying
+// the file is a change too, which finds it empty.
 void QtSingleInstance::TakeRequests() {
     if (!QFileInfo::exists(requestPath_)) {
         // Removed from outside: made again, so that later starts still get through.
@@ -143,9 +167,16 @@ void QtSingleInstance::TakeRequests() {
         return;
     }
     QFile request(requestPath_);
-    if (request.size() == 0) return;
+    if (!request.open(QIODevice::ReadWrite)) return;
+    const QByteArray requests = request.readAll();
+    if (requests.isEmpty()) return;
     request.resize(0);
-    if (anotherStart_) anotherStart_();
+    request.close();
+    if (requests.split('\n').contains(QByteArray(kQuitRequest).chopped(1))) {
+        if (quitRequest_) quitRequest_();
+    } else if (anotherStart_) {
+        anotherStart_();
+    }
 }
 
 }  // namespace vocablix

@@ -1,9 +1,9 @@
 #pragma once
 // SingleInstance over Qt Core: a lock file says which copy runs, and that
 // copy watches a request file beside it; a later start that finds the lock
-// taken appends a line to the request file, and the change is the request to
-// show. (Qt's local sockets would serve as well, but they bring QtNetwork and
-// its Kerberos and proxy libraries, 1.3 MB resident, into a tray program.)
+// taken appends a line to the request file, and the change is the request:
+// an empty line asks it to show, a line "quit" to end. (Qt's local sockets would serve as well, but they bring
+// QtNetwork and its Kerberos and proxy libraries, 1.3 MB resident, into a tray program.)
 #include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QObject>
@@ -22,9 +22,14 @@ public:
     ~QtSingleInstance() override;
     bool Claim() override;
     void OnAnotherStart(std::function<void()> handler) override;
+    void OnQuitRequest(std::function<void()> handler) override;
+
+    // Asks the copy that runs, if any, to end, and waits up to waitMs for it
+    // to end: true when no copy runs any more.
+    bool AskRunningCopyToQuit(int waitMs);
 
 private:
-    bool AskRunningCopyToShow();
+    bool AskRunningCopy(const char* request);
     void Listen();
     bool CreateRequestFile();
     void TakeRequests();
@@ -34,6 +39,7 @@ private:
     QFileSystemWatcher watcher_;
     bool listening_ = false;
     std::function<void()> anotherStart_;
+    std::function<void()> quitRequest_;
 };
 
 }  // namespace vocablix

@@ -1,6 +1,7 @@
 #pragma once
 // One running copy of the program per user and display: a later start hands
-// over to the running copy, which shows its main window, and then ends.
+// over to the running copy, which shows its main window, and then ends. A
+// start with --quit asks the running copy to end instead.
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,9 @@ public:
     virtual bool Claim() = 0;
     // What the running copy does when a later start hands over to it.
     virtual void OnAnotherStart(std::function<void()> handler) = 0;
+    // What the running copy does when it is asked to end (a setup program
+    // replacing it runs "Vocablix --quit").
+    virtual void OnQuitRequest(std::function<void()> handler) = 0;
 };
 
 // The name that every start by one user on one display shares. It is made

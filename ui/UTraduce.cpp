@@ -90,6 +90,7 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
     // when the message loop starts; the icon joins a tray that appears later.
     if (!platform_.tray.Available()) QTimer::singleShot(0, this, ReportingErrors([this] { TraerAlFrente(); }));
     platform_.instance.OnAnotherStart(ReportingErrors([this] { TraerAlFrente(); }));
+    platform_.instance.OnQuitRequest(ReportingErrors([this] { Salir1Click(); }));
 }
 
 // The grid and its model watch the table. As child widgets they would be

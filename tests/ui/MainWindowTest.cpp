@@ -366,6 +366,17 @@ TEST_F(MainWindowTest, ALaterStartShowsTheWindowInFrontAndNeverHidesIt) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowTest, AQuitRequestEndsTheProgramAsSalirDoes) {
+    QSignalSpy closed(window.get(), &TVTraduce::Closed);
+    ASSERT_TRUE(fakes.instance.quitRequest);
+    fakes.instance.quitRequest();  // while hidden, as it sits in the tray
+    EXPECT_EQ(closed.count(), 1);
+    window->show();
+    fakes.instance.quitRequest();
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(MainWindowTest, SiempreVisibleTogglesAlwaysOnTopKeepingTheWindowShown) {
     window->show();
     Action("Siemprevisible1")->trigger();

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "platform/QtSingleInstance.h"
 
@@ -117,6 +118,34 @@ TEST_F(SingleInstanceTest, EveryLaterStartIsHeard) {
         EXPECT_FALSE(later.Claim());
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown == start; }, 2000)) << "start " << start;
     }
+}
+
+TEST_F(SingleInstanceTest, AQuitRequestEndsTheRunningCopyAndShowsNothing) {
+    ASSERT_TRUE(dir.isValid());
+    auto first = std::make_unique<QtSingleInstance>(dir.path(), Key("k"));
+    int shown = 0;
+    int quits = 0;
+    first->OnAnotherStart([&] { ++shown; });
+    first->OnQuitRequest([&] { ++quits; });
+    ASSERT_TRUE(first->Claim());
+    QTest::qWait(50);  // listening
+
+    QtSingleInstance asking(dir.path(), Key("k"));
+    EXPECT_FALSE(asking.AskRunningCopyToQuit(200));  // this one thread cannot end the first copy meanwhile
+    {
+        QtSingleInstance later(dir.path(), Key("k"));
+        EXPECT_FALSE(later.Claim());  // a show request beside the quit request
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(quits, 1);  // asked once, however long it waited
+    EXPECT_EQ(shown, 0);  // ending, it shows nothing
+
+    first.reset();  // as the program's end does
+    EXPECT_TRUE(asking.AskRunningCopyToQuit(0));
+    EXPECT_FALSE(QFileInfo::exists(FileOf("k", ".lock")));  // asking leaves no lock behind
+    QtSingleInstance next(dir.path(), Key("k"));
+    EXPECT_TRUE(next.Claim());
 }
 
 #if defined(Q_OS_UNIX)

@@ -11,6 +11,9 @@
 #include "dictionary/TablaError.h"
 #include "dictionary/Windows1252.h"
 #include "translation/BuscarPalabra.h"
+#ifdef _WIN32
+#include "tools/lookup/WindowsEdge.h"
+#endif
 
 namespace vocablix {
 namespace {
@@ -161,6 +164,15 @@ bool LookUpLines(Tabla& tabla, const Options& options, std::istream& in, std::os
     }
 }
 
+// The dictionary file named by --data, in UTF-8.
+std::vector<std::uint8_t> ReadDataFile(const std::string& path) {
+#ifdef _WIN32
+    return ReadStoredValue(OpenForReading(path).get(), path);  // by its wide name
+#else
+    return ReadStoredValueFile(path);
+#endif
+}
+
 void PrintDump(const Tabla& tabla, std::ostream& out) {
     for (int position = 1; position <= tabla.RecordCount(); ++position) {
         const TablaEntry& entry = tabla.EntryAt(position);
@@ -206,7 +218,7 @@ int RunLookup(const std::vector<std::string>& args, std::optional<Bytes> embedde
     try {
         Tabla tabla;
         if (options.dataFile) {
-            tabla.SetData(ReadStoredValueFile(*options.dataFile));  // the table keeps the bytes
+            tabla.SetData(ReadDataFile(*options.dataFile));  // the table keeps the bytes
         } else {
             tabla.SetData(*embedded);
         }

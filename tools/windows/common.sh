@@ -1,6 +1,13 @@
 # Shared by the scripts in tools/windows: where things are kept, the
 # deb-src line that apt-get source needs, and the tray icon as Wine shows it.
 
+# A script that stops at the first failure (set -e) says where and on what,
+# rather than ending without a word; errtrace carries this into functions.
+if [[ $- == *e* ]]; then
+  set -o errtrace
+  trap 'echo "${0##*/}: line $LINENO: failed with status $?: $BASH_COMMAND" >&2' ERR
+fi
+
 vocablix_cache() {
   echo "${VOCABLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vocablix}"
 }
@@ -45,9 +52,14 @@ windows_path() {
 use_wine_prefix() {
   export WINEPREFIX=${WINEPREFIX:-$(vocablix_cache)/wine}
   export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no offer to install Mono or Gecko
+  # No offer to install Mono or Gecko, and no copies of Start menu shortcuts
+  # in the Linux desktop's menus.
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
   mkdir -p "$WINEPREFIX"
-  flock "$WINEPREFIX/.making" bash -c '[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1'
+  # On a new prefix wineboot leaves its wineserver running for some seconds,
+  # and a "wineserver -p" meanwhile would fail: it is waited for.
+  flock "$WINEPREFIX/.making" bash -c \
+    '[[ -f "$WINEPREFIX/system.reg" ]] || { wineboot -i >/dev/null 2>&1 && wineserver -w; }'
 }
 
 # For the scripts that run the program on an X display.

@@ -3,6 +3,7 @@
 # the tray host, driven by real X clients (xclip, xdotool) and looked at
 # through window geometry and screen pixels. The program runs with no DLL path
 # of Wine's: all it needs must come from its own folder.
+# The same ground as the Linux check (tests/e2e/e2e.sh) where Wine can show it.
 #   bash tools/windows/e2e.sh PATH/TO/Vocablix.exe
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +19,23 @@ start_app() {  # started from a folder other than its own
 }
 
 tray_gone() { [[ -z "$(tray_icon)" ]]; }
+
+# Pixels of the suffix panel's lime text on its green ground in the main
+# window: bright green with no red or blue, text antialiased included. No
+# other part of the window has such a colour.
+suffix_pixels() {
+  local id x y
+  id=$(main_window)
+  [[ -n "$id" ]] || { echo 0; return; }
+  read -r x y < <(window_position "$id")
+  import -window root "$E2E_WORK/screen.png"
+  convert "$E2E_WORK/screen.png" -crop "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')+$x+$y" \
+    +repage -depth 8 txt:- | awk '
+    /^#/ { next }
+    { gsub(/[()]/, "", $2); split($2, rgb, ","); if (rgb[1] < 60 && rgb[3] < 60 && rgb[2] >= 180) n++ }
+    END { print n + 0 }'
+}
+suffix_shown() { [[ $(suffix_pixels) -gt 0 ]]; }
 
 # The tip's columns, left to right, as "COLOUR INK": the colour of the first
 # row inside the frame, and 1 where a darker pixel (a letter) lies below it.
@@ -81,6 +99,65 @@ SECOND_STATUS=$?
 check "a second start ends with status 0" test "$SECOND_STATUS" = 0
 check "the running copy shows its main window" wait_for 5 main_shown
 
+echo "== the main window: Mostrar, the tray double-click, a search, Acerca de, Archivo > Salir"
+mostrar_from_tray_menu() {
+  click_tray 3 1
+  sleep 0.8
+  xdotool key Down Return
+}
+mostrar_from_tray_menu
+check "Mostrar in the tray menu hides the shown main window" wait_for 5 main_hidden
+mostrar_from_tray_menu
+check "Mostrar in the tray menu shows it again" wait_for 5 main_shown
+click_tray 1 2
+check "a double-click on the tray icon hides it" wait_for 5 main_hidden
+click_tray 1 2
+check "a double-click on the tray icon shows it" wait_for 5 main_shown
+sleep 0.5  # mapped, then ready for input
+# Focus is given without waiting for it (--sync), which Wine might never
+# report as such; the pause lets it arrive.
+focus_main() { xdotool windowfocus "$(main_window)"; sleep 0.5; }
+# The copied "walked," left " Participio " in the suffix panel; "zoo" is a
+# headword itself, with no note, and "houses" has " Plural ".
+suffix_empty() { [[ $(suffix_pixels) -eq 0 ]]; }
+check "the suffix panel shows the note of the word copied before" suffix_shown
+search_for() {
+  focus_main
+  xdotool key ctrl+a
+  xdotool type --delay 80 "$1"
+}
+search_for zoo
+check "a search typed in Buscar: for a headword empties the suffix panel" wait_for 3 suffix_empty
+search_for houses
+check "a search typed in Buscar: for a plural shows its note" wait_for 3 suffix_shown
+check "... and shows no tip" tip_hidden
+focus_main
+xdotool key alt+y
+sleep 0.5
+xdotool key a
+check "Ayuda > Acerca de shows the About window" wait_for 5 splash_shown
+xdotool windowfocus "$(app_windows 322 280)"
+sleep 0.5
+xdotool key Escape
+check "Escape closes the About window" wait_for 5 splash_gone
+check "... and the program runs on" kill -0 "$APP_PID"
+salir_from_main_menu() {
+  focus_main
+  xdotool key alt+a
+  sleep 0.5
+  xdotool key s
+}
+end_app_by salir_from_main_menu
+check "Archivo > Salir ends the program with status 0" test "$APP_STATUS" = 0
+check "the tray icon goes with the program" wait_for 5 tray_gone
+stop_wine
+stop_all
+
+echo "== Salir from the tray menu, while the main window is hidden"
+start_x
+start_app
+wait_for 20 tray_embedded
+wait_for 12 splash_gone
 salir_from_tray_menu() {
   click_tray 3 1
   sleep 0.8
@@ -88,6 +165,47 @@ salir_from_tray_menu() {
 }
 end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
+check "the tray icon goes with the program" wait_for 5 tray_gone
+stop_wine
+stop_all
+
+echo "== a 10 MB text, Opciones > Siempre visible and the close button (with a window manager)"
+start_x with-wm
+start_app
+wait_for 20 tray_embedded
+wait_for 12 splash_gone
+head -c 10485760 /dev/zero | tr '\0' 'a' | fold -w 99 | sed 's/$/ walk/' | head -c 10485760 >"$E2E_WORK/big.txt"
+xdotool mousemove 600 400
+big_copied=$(date +%s%N)
+copy_file "$E2E_WORK/big.txt"
+check "a 10 MB text shows a tip" wait_for 30 tip_shown
+echo "   (the tip came $(( ($(date +%s%N) - big_copied) / 1000000 )) ms after the copy)"
+check "the program is still running" kill -0 "$APP_PID"
+click_tray 1 2
+check "the program still answers: the main window shows" wait_for 5 main_shown
+sleep 0.5
+on_top() { xprop -id "$(main_window)" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+check "the main window is always on top at first" wait_for 3 on_top
+siempre_visible() {
+  timeout 5 xdotool windowactivate --sync "$(main_window)"
+  sleep 0.3
+  xdotool key alt+o
+  sleep 0.5
+  xdotool key s
+}
+siempre_visible
+not_on_top() { [[ -n "$(main_window)" ]] && ! on_top; }  # shown, not on top
+check "Opciones > Siempre visible takes the always-on-top style away" wait_for 5 not_on_top
+check "... and leaves the window shown" wait_for 3 main_shown
+siempre_visible
+check "Opciones > Siempre visible again puts it on top" wait_for 5 on_top
+close_button() {
+  timeout 5 xdotool windowactivate --sync "$(main_window)"
+  xdotool key alt+F4
+}
+sleep 0.5
+end_app_by close_button
+check "the close button ends the program with status 0" test "$APP_STATUS" = 0
 check "the tray icon goes with the program" wait_for 5 tray_gone
 stop_wine
 stop_all
