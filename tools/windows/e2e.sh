@@ -158,10 +158,13 @@ start_x
 start_app
 wait_for 20 tray_embedded
 wait_for 12 splash_gone
+# With no window of its own active, the program's tray menu gets no keys
+# under Wine without a window manager: its last item, Salir, is clicked. The
+# menu opens upwards from the pointer at the bottom of the screen.
 salir_from_tray_menu() {
   click_tray 3 1
   sleep 0.8
-  xdotool key Up Return
+  xdotool mousemove_relative -- 0 -8 click 1
 }
 end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
