@@ -152,7 +152,9 @@ check_activate() {
   check "another Activate hides it" wait_for 3 main_hidden
 }
 
-check_silent_source() {
+# A Wayland source that offers text and never writes it takes the clipboard;
+# several of the program's ticks then meet it.
+start_silent_source() {
   local fifo=$E2E_WORK/source.in
   mkfifo "$fifo"
   "$SOURCE" <"$fifo" >"$E2E_WORK/source.out" 2>&1 &
@@ -160,7 +162,11 @@ check_silent_source() {
   exec 9>"$fifo"
   printf 'mute text/plain;charset=utf-8\nset\n' >&9
   check "a silent Wayland source takes the clipboard" wait_for 3 grep -qx set "$E2E_WORK/source.out"
-  sleep 1  # several ticks meet the silent source
+  sleep 1
+}
+
+check_silent_source() {
+  start_silent_source
   sni_activate
   check "with a silent source, Activate still shows the main window within a second" wait_for 1 main_shown
   sleep 0.3

@@ -263,14 +263,8 @@ check_silent_x_owner() {
 # Without a tray, what answers is the main window's menu: Salir ends the
 # program at once although a silent source holds the clipboard.
 check_silent_source_without_tray() {
-  local fifo=$E2E_WORK/source.in started took
-  mkfifo "$fifo"
-  "$SOURCE" <"$fifo" >"$E2E_WORK/source.out" 2>&1 &
-  E2E_PIDS+=($!)
-  exec 9>"$fifo"
-  printf 'mute text/plain;charset=utf-8\nset\n' >&9
-  check "a silent Wayland source takes the clipboard" wait_for 3 grep -qx set "$E2E_WORK/source.out"
-  sleep 1  # several ticks meet the silent source
+  local started took
+  start_silent_source
   salir_from_main_menu() {
     xdotool windowactivate --sync "$(main_window)" 2>/dev/null
     xdotool key --window "$(main_window)" alt+a
