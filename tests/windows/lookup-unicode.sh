@@ -21,6 +21,17 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
   fi
 }
 
+check_match() {  # check_match DESCRIPTION REGEX ACTUAL
+  if [[ "$3" =~ $2 ]]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1"
+    echo "  expected to match: $2"
+    echo "  actual:   $(printf '%s' "$3" | od -An -c | tr -s ' ' | head -c 400)"
+    failures=$((failures + 1))
+  fi
+}
+
 # A dictionary with an accented headword, in a folder with an accent in its name.
 mkdir "$work/diccionarios-ñandú"
 printf 'Café\tcafé (bebida).\nZoo\ts. zoológico.\n' >"$work/source.tsv"
@@ -33,8 +44,11 @@ echo "== through a pipe"
 check "an accented argument finds its headword; the translation is UTF-8" \
   $'1\tCafé\tcafé (bebida).\t\r\n2\tZoo\ts. zoológico.\t\r' \
   "$("$wine_run" "$lookup" --data "$data" café zoo 2>&1)"
-check "the dictionary it carries: an accent in the translation" $'3432\tCaf\tcafé.\t\r' \
-  "$("$wine_run" "$lookup" caf 2>&1)"
+# The built-in dictionary's "coffee" line, whatever its position and other
+# senses, carries "café" in UTF-8.
+tab=$'\t'
+check_match "the dictionary it carries: an accent in the translation" \
+  "^[0-9]+${tab}Coffee${tab}[^${tab}]*café[^${tab}]*${tab}"$'\r$' "$("$wine_run" "$lookup" coffee 2>&1)"
 check "a missing file named with accents, in its message" \
   "vocablix-lookup: cannot read $missing: No such file or directory"$'\r' \
   "$("$wine_run" "$lookup" --data "$missing" zoo 2>&1 >/dev/null)"
