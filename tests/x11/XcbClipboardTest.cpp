@@ -136,6 +136,9 @@ TEST_F(XcbClipboardTest, ASilentOwnerIsUnreadableUntilTheNextOwnerAnswers) {
     QProcess silent;
     silent.start(QString::fromLocal8Bit(gSilentOwner), {});
     ASSERT_TRUE(silent.waitForReadyRead(5000));
+    // The owner is there once it has said so, but the reader may not have
+    // seen it take the clipboard yet: wait until it has.
+    ASSERT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before; }));
     // While the owner is asked, and after its time is up, nothing is on offer.
     EXPECT_FALSE(clipboard->HasText());
     EXPECT_THROW(clipboard->ReadText(), ClipboardError);
