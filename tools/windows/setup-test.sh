@@ -90,8 +90,9 @@ check "the Start menu shortcut is there" test -f "$shortcut"
 # The shortcut's target: the local path of its link information.
 target=$(strings -a "$shortcut" | grep -m1 '^[A-Z]:\\.*\\Vocablix\.exe$')
 check "the shortcut starts the installed program ($target)" test "$target" = "$install_dir\\Vocablix.exe"
-check "the installed look-up command answers" \
-  test "$(wine "$install_dir\\vocablix-lookup.exe" caf 2>/dev/null | tr -d '\r')" = $'3432\tCaf\tcafé.\t'
+# Its "coffee" line carries "café", wherever the entry stands.
+coffee_line() { [[ $(wine "$install_dir\\vocablix-lookup.exe" coffee 2>/dev/null | tr -d '\r') =~ ^[0-9]+$'\t'Coffee$'\t'.*café ]]; }
+check "the installed look-up command answers" coffee_line
 stop_wine
 
 echo "== the program the shortcut starts, end to end"
