@@ -1,5 +1,6 @@
 #include "platform/QtSingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -87,15 +88,21 @@ QtSingleInstance::~QtSingleInstance() {
     if (listening_) QFile::remove(requestPath_);
 }
 
+// A request written to the request file of a lock that the system holds by
+// nobody went to a dead copy: the lock is removed and taken.
 bool QtSingleInstance::Claim() {
     const QDeadlineTimer deadline(kAnswerWaitMs);
     while (true) {
-        if (lock_.tryLock(0)) {
+        if (TryLock()) {
             Listen();
             return true;
         }
-        if (AskRunningCopy(kShowRequest)) return false;
+        if (AskRunningCopy(kShowRequest)) {
+            if (lock_.removeStaleLockFile()) continue;
+            return false;
+        }
         if (deadline.hasExpired()) {
+            if (lock_.removeStaleLockFile()) continue;
             qWarning("Vocablix: another copy is running but does not answer");
             return false;
         }
@@ -113,14 +120,33 @@ bool QtSingleInstance::AskRunningCopyToQuit(int waitMs) {
     const QDeadlineTimer deadline(waitMs);
     bool asked = false;
     while (true) {
-        if (lock_.tryLock(0)) {
+        if (TryLock()) {
             lock_.unlock();
             return true;
         }
-        if (!asked) asked = AskRunningCopy(kQuitRequest);
+        if (!asked) {
+            asked = AskRunningCopy(kQuitRequest);
+            if (asked && lock_.removeStaleLockFile()) return true;  // the request went to a dead copy
+        }
         if (deadline.hasExpired()) return false;
         QThread::msleep(50);
     }
+}
+
+// Qt counts a lock as held while a process with the recorded number runs. A
+// system that hands out numbers again (Wine does, from 32 on, after each
+// start of its server) may give a dead copy's number to this very process:
+// that lock is stale, and is removed unless the system says it is open.
+bool QtSingleInstance::TryLock() {
+    if (lock_.tryLock(0)) return true;
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    if (lock_.getLockInfo(&holder, &host, &application) && holder == QCoreApplication::applicationPid() &&
+        lock_.removeStaleLockFile()) {
+        return lock_.tryLock(0);
+    }
+    return false;
 }
 
 // The request file exists only while the running copy watches it.

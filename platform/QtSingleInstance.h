@@ -2,7 +2,10 @@
 // SingleInstance over Qt Core: a lock file says which copy runs, and that
 // copy watches a request file beside it; a later start that finds the lock
 // taken appends a line to the request file, and the change is the request:
-// an empty line asks it to show, a line "quit" to end. (Qt's local sockets would serve as well, but they bring
+// an empty line asks it to show, a line "quit" to end. The running copy
+// holds the lock file open (on Windows) or locked (flock), so a lock file
+// that the system lets be removed is a dead copy's, whatever process number
+// it names, and is taken over. (Qt's local sockets would serve as well, but they bring
 // QtNetwork and its Kerberos and proxy libraries, 1.3 MB resident, into a tray program.)
 #include <QFileSystemWatcher>
 #include <QLockFile>
@@ -29,6 +32,7 @@ public:
     bool AskRunningCopyToQuit(int waitMs);
 
 private:
+    bool TryLock();
     bool AskRunningCopy(const char* request);
     void Listen();
     bool CreateRequestFile();

@@ -15,6 +15,8 @@
 #if defined(Q_OS_UNIX)
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace vocablix {
@@ -148,6 +150,64 @@ TEST_F(SingleInstanceTest, AQuitRequestEndsTheRunningCopyAndShowsNothing) {
     EXPECT_TRUE(next.Claim());
 }
 
+// Leaves at path the lock file of a copy that had this process's number and
+// ended without removing it, as after a crash; Wine gives numbers again
+// from 32 on after each start of its server. Returns false if it could not.
+bool LeaveLockOfADeadCopyWithThisProcesssNumber(const QString& path) {
+    QByteArray leftover;
+    {
+        QLockFile dead(path);
+        QFile content(path);
+        if (!dead.tryLock(0) || !content.open(QIODevice::ReadOnly)) return false;
+        leftover = content.readAll();
+    }
+    QFile again(path);
+    return again.open(QIODevice::WriteOnly) && again.write(leftover) == leftover.size();
+}
+
+bool WriteFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+TEST_F(SingleInstanceTest, ALockLeftByADeadCopyWithThisProcesssNumberIsTakenOver) {
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = FileOf("k", ".lock");
+    const QString requestPath = FileOf("k", ".show");
+    ASSERT_TRUE(LeaveLockOfADeadCopyWithThisProcesssNumber(lockPath));
+    ASSERT_TRUE(WriteFile(requestPath, "\n"));  // its request file, which nobody watches
+    {
+        QtSingleInstance asking(dir.path(), Key("k"));
+        EXPECT_TRUE(asking.AskRunningCopyToQuit(0));  // no copy runs
+    }
+
+    ASSERT_TRUE(LeaveLockOfADeadCopyWithThisProcesssNumber(lockPath));
+    ASSERT_TRUE(WriteFile(requestPath, "\n"));
+    QtSingleInstance restarted(dir.path(), Key("k"));
+    int shown = 0;
+    restarted.OnAnotherStart([&] { ++shown; });
+    ASSERT_TRUE(restarted.Claim());
+    QTest::qWait(50);
+    EXPECT_EQ(shown, 0);  // the dead copy's request is not this copy's
+    QtSingleInstance later(dir.path(), Key("k"));
+    EXPECT_FALSE(later.Claim());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
+}
+
+TEST_F(SingleInstanceTest, AHeldLockWhoseHolderDoesNotAnswerIsNeverTaken) {
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = FileOf("k", ".lock");
+    QLockFile holder(lockPath);  // held and open, as by a copy that hangs
+    ASSERT_TRUE(holder.tryLock(0));
+    ASSERT_TRUE(WriteFile(FileOf("k", ".show"), ""));
+
+    QtSingleInstance later(dir.path(), Key("k"));
+    EXPECT_FALSE(later.Claim());
+    EXPECT_FALSE(later.AskRunningCopyToQuit(500));
+    EXPECT_TRUE(holder.isLocked());
+    EXPECT_TRUE(QFileInfo::exists(lockPath));
+}
+
 #if defined(Q_OS_UNIX)
 TEST_F(SingleInstanceTest, TheLockAndRequestFileOfACrashedCopyAreTakenOver) {
     ASSERT_TRUE(dir.isValid());
@@ -179,6 +239,36 @@ TEST_F(SingleInstanceTest, TheLockAndRequestFileOfACrashedCopyAreTakenOver) {
     QtSingleInstance later(dir.path(), Key("k"));
     EXPECT_FALSE(later.Claim());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }, 2000));
+}
+
+// The lock names a process that runs, and has this program's name, but holds
+// no lock: the number was given again to another copy, which is not the
+// holder. The request goes unanswered, and the lock is taken over.
+TEST_F(SingleInstanceTest, ALockNamingAnotherLiveCopyThatDoesNotHoldItIsTakenOver) {
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = FileOf("k", ".lock");
+    const QString requestPath = FileOf("k", ".show");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool ok = LeaveLockOfADeadCopyWithThisProcesssNumber(lockPath) && WriteFile(requestPath, "");
+        const char answer = ok ? '1' : '0';
+        if (write(ready[1], &answer, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, '1');
+
+    QtSingleInstance restarted(dir.path(), Key("k"));
+    EXPECT_TRUE(restarted.Claim());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 #endif
 
