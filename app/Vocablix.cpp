@@ -60,11 +60,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     fontsRead.reset();
-    QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, &QApplication::quit);
+    // Salir may come before the message loop runs (a --quit taken while the
+    // splash is painted), when QApplication::quit() does nothing.
+    bool closed = false;
+    QObject::connect(VTraduce.get(), &vocablix::TVTraduce::Closed, &application, [&closed] {
+        closed = true;
+        QApplication::quit();
+    });
     vocablix::RunReportingErrors([&] { VTraduce->FormCreate(); });
 
     vocablix::TVTip VTip(platform.pointer, platform.screens);
     VTraduce->SetTip(&VTip);
     noBusLaunch.reset();
+    if (closed) return 0;
     return QApplication::exec();
 }
