@@ -151,6 +151,10 @@ check "the sign-in value is gone" test -z "$(reg_value "$run_key" Vocablix)"
 check "the profile's files and HKEY_CURRENT_USER are as before the install" as_before after
 echo "   $(wc -l <"$E2E_WORK/after.files") files and folders in the profile," \
   "$(grep -vc $'\t' "$E2E_WORK/after.keys") keys and $(grep -c $'\t' "$E2E_WORK/after.keys") values of HKEY_CURRENT_USER"
+# The lists compared, kept beside the setup program for whoever reads the result.
+snapshots="$(dirname "$setup")/setup-test-snapshots"
+mkdir -p "$snapshots" && cp "$E2E_WORK"/{before,after}.{files,keys} "$snapshots/"
+echo "   the lists compared: $snapshots/{before,after}.{files,keys}"
 stop_wine
 
 if [[ $E2E_FAILURES -ne 0 ]]; then

@@ -3,18 +3,37 @@
 # starting Vocablix.exe until its tray icon is docked in the tray host, five
 # times, with a wineserver already running (Wine's own start is not counted).
 # Several copies (say the zip's and the installed one) take turns, run by
-# run, so that they meet the same load. Prints each run and each median, in
-# milliseconds.
-#   bash tools/windows/startup-to-tray.sh PATH/TO/Vocablix.exe [PATH/TO/ANOTHER/Vocablix.exe ...]
+# run, so that they meet the same load. Each argument is a Vocablix.exe, a
+# zip (unpacked into a temporary folder first) or a setup program (installed
+# silently into the Wine prefix first; its installed Vocablix.exe is
+# measured). Prints each run and each median, in milliseconds.
+#   bash tools/windows/startup-to-tray.sh build-windows/Vocablix-windows-x64.zip build-windows/Vocablix-*-win64-setup.exe
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-programs=()
-for program in "$@"; do programs+=("$(realpath "$program")"); done
 source "$root/tests/e2e/lib.sh"
 source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
+# A setup program installs into a new Wine prefix of its own, made for the
+# measurement, unless WINEPREFIX names one.
+if [[ -z ${WINEPREFIX:-} && " $* " == *-setup.exe\ * ]]; then export WINEPREFIX="$E2E_WORK/prefix"; fi
 prepare_wine_on_x
 export -f tray_icon
+
+programs=()
+for given in "$@"; do
+  case $given in
+    *-setup.exe)
+      wine "$(realpath "$given")" /S && wineserver -w || { echo "$given: the install failed"; exit 1; }
+      installed=$(wine cmd /c 'echo %LOCALAPPDATA%\Programs\Vocablix\Vocablix.exe' 2>/dev/null | tr -d '\r')
+      programs+=("$(winepath -u "$installed" 2>/dev/null)") ;;
+    *.zip)
+      mkdir -p "$E2E_WORK/zip"
+      unzip -q "$given" -d "$E2E_WORK/zip"
+      programs+=("$E2E_WORK/zip/Vocablix/Vocablix.exe") ;;
+    *) programs+=("$(realpath "$given")") ;;
+  esac
+done
+wineserver -w  # the install's programs have ended before the display is up
 
 start_x
 wineserver -p
