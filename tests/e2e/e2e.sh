@@ -120,6 +120,7 @@ echo "== a 10 MB text, a minimized main window, and the close button (with a win
 start_x with-wm
 start_app
 wait_for 5 tray_embedded
+wait_for 5 splash_shown  # a text copied before the splash is the text present at start
 wait_for 8 splash_gone
 head -c 10485760 /dev/zero | tr '\0' 'a' | fold -w 99 | sed 's/$/ walk/' | head -c 10485760 >"$E2E_WORK/big.txt"
 xdotool mousemove 600 400

@@ -204,18 +204,16 @@ echo "== a 10 MB text, Opciones > Siempre visible and the close button (with a w
 start_x with-wm
 start_app
 wait_for 20 tray_embedded
+# The icon may dock before the splash shows: a text copied before the splash
+# is the text present at start, which shows no tip.
+wait_for 20 splash_shown
 wait_for 12 splash_gone
 head -c 10485760 /dev/zero | tr '\0' 'a' | fold -w 99 | sed 's/$/ walk/' | head -c 10485760 >"$E2E_WORK/big.txt"
 xdotool mousemove 600 400
 big_copied=$(date +%s%N)
 copy_file "$E2E_WORK/big.txt"
-# Under Wine no tip came within 30 s (the Linux check sees one): what is
-# checked is that the program neither freezes nor ends; the tip is reported.
-if wait_for 30 tip_shown; then
-  echo "   (a tip came $(( ($(date +%s%N) - big_copied) / 1000000 )) ms after the copy)"
-else
-  echo "   (no tip within 30 s of the copy)"
-fi
+check "a 10 MB text shows a tip" wait_for 30 tip_shown
+echo "   (the tip came $(( ($(date +%s%N) - big_copied) / 1000000 )) ms after the copy)"
 check "after a 10 MB text the program is still running" kill -0 "$APP_PID"
 click_tray 1 2
 check "the program still answers: the main window shows" wait_for 5 main_shown
