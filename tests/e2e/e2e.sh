@@ -161,30 +161,13 @@ check "the running copy still runs" kill -0 "$APP_PID"
 stop_all
 
 echo "== --quit ends the running copy: as it starts, and once it runs"
-# As a setup program does before it replaces the program's files.
+start_x
 ask_to_quit() {
   XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb timeout 30 "$VOCABLIX" --quit >"$E2E_WORK/quit.log" 2>&1
   QUIT_STATUS=$?
 }
 lock_taken() { compgen -G "$E2E_WORK/vocablix-*.lock" >/dev/null; }
-no_tray_icon() { [[ -z "$(tray_icons)" ]]; }
-ask_to_quit
-check "with no copy running, --quit ends with status 0" test "$QUIT_STATUS" = 0
-start_x
-for moment in "as it starts (its lock just taken)" "once it runs"; do
-  start_app
-  if [[ $moment == once* ]]; then
-    wait_for 5 tray_embedded
-    wait_for 10 splash_gone
-  else
-    wait_for 10 lock_taken
-  fi
-  ask_to_quit
-  check "--quit $moment ends with status 0" test "$QUIT_STATUS" = 0
-  wait_for_app_exit
-  check "... and the program has ended with status 0" test "$APP_STATUS" = 0
-  check "... and its tray icon is gone" wait_for 3 no_tray_icon
-done
+check_quit_requests
 stop_all
 
 echo "== no tray host: the main window shows, and the icon joins a tray that appears later"

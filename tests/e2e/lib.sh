@@ -177,6 +177,31 @@ wait_for_app_exit() {
 # Copies "Walked," with the pointer at 400,300 and checks the tip it shows:
 # its bottom edge at the pointer, the headword strip aqua, the suffix strip
 # light green. Sets TIP_WIDTH for the checks that follow.
+# --quit, as a setup program gives it before it replaces the program's files:
+# with no copy running, as a copy starts (its lock just taken), and once it
+# runs. The caller defines ask_to_quit, which sets QUIT_STATUS, and lock_taken.
+no_tray_icon() { [[ -z "$(tray_icon)" ]]; }
+check_quit_requests() {
+  local moment
+  ask_to_quit
+  check "with no copy running, --quit ends with status 0" test "$QUIT_STATUS" = 0
+  for moment in "as it starts (its lock just taken)" "once it runs"; do
+    start_app
+    if [[ $moment == once* ]]; then
+      wait_for 20 tray_embedded
+      wait_for 20 splash_shown
+      wait_for 12 splash_gone
+    else
+      wait_for 20 lock_taken
+    fi
+    ask_to_quit
+    check "--quit $moment ends with status 0" test "$QUIT_STATUS" = 0
+    wait_for_app_exit
+    check "... and the program has ended with status 0" test "$APP_STATUS" = 0
+    check "... and its tray icon is gone" wait_for 5 no_tray_icon
+  done
+}
+
 check_tip_for_copied_word() {
   xdotool mousemove 400 300
   copy_text "Walked,"

@@ -173,7 +173,6 @@ stop_wine
 stop_all
 
 echo "== --quit ends the running copy: as it starts, and once it runs"
-# As the setup program does before it replaces the program's files.
 start_x
 ask_to_quit() {
   (cd "$E2E_WORK" && exec timeout 30 wine "$VOCABLIX" --quit) >"$E2E_WORK/quit.log" 2>&1
@@ -181,22 +180,7 @@ ask_to_quit() {
 }
 temp_folder=$(winepath -u "$(wine cmd /c 'echo %TEMP%' 2>/dev/null | tr -d '\r')" 2>/dev/null)
 lock_taken() { compgen -G "$temp_folder/vocablix-*.lock" >/dev/null; }
-ask_to_quit
-check "with no copy running, --quit ends with status 0" test "$QUIT_STATUS" = 0
-for moment in "as it starts (its lock just taken)" "once it runs"; do
-  start_app
-  if [[ $moment == once* ]]; then
-    wait_for 20 tray_embedded
-    wait_for 12 splash_gone
-  else
-    wait_for 20 lock_taken
-  fi
-  ask_to_quit
-  check "--quit $moment ends with status 0" test "$QUIT_STATUS" = 0
-  wait_for_app_exit
-  check "... and the program has ended with status 0" test "$APP_STATUS" = 0
-  check "... and its tray icon is gone" wait_for 5 tray_gone
-done
+check_quit_requests
 stop_wine
 stop_all
 
