@@ -5,33 +5,14 @@
 // reads "X Y" lines on its standard input (places on a WIDTH x HEIGHT
 // layout) and answers each with "at X Y" once the compositor has moved the
 // pointer. The pointer lives as long as the program.
-#include <wayland-client.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
+#include "SeatAndManager.h"
 #include "wlr-virtual-pointer-unstable-v1-client.h"
 
 namespace {
-
-struct Globals {
-    wl_seat* seat = nullptr;
-    zwlr_virtual_pointer_manager_v1* manager = nullptr;
-};
-
-void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto& globals = *static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat) {
-        globals.seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
-        globals.manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
-            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-    }
-}
-void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};
 
 uint32_t NowMs() {
     timespec now{};
@@ -48,18 +29,9 @@ int main(int argc, char** argv) {
     }
     const auto width = static_cast<uint32_t>(std::atoi(argv[1]));
     const auto height = static_cast<uint32_t>(std::atoi(argv[2]));
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "no Wayland compositor answers\n");
-        return 1;
-    }
-    Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
-    wl_display_roundtrip(display);
-    if (!globals.manager) {
-        std::fprintf(stderr, "the compositor offers no zwlr_virtual_pointer_manager_v1\n");
-        return 1;
-    }
+    SeatAndManager<zwlr_virtual_pointer_manager_v1> globals{&zwlr_virtual_pointer_manager_v1_interface};
+    if (!globals.Connect()) return 1;
+    wl_display* display = globals.display;
     zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager,
                                                                                               globals.seat);
     wl_display_roundtrip(display);

@@ -15,31 +15,16 @@
 #include <wayland-client.h>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "SeatAndManager.h"
 #include "wlr-data-control-unstable-v1-client.h"
 
 namespace {
 
-struct Globals {
-    wl_seat* seat = nullptr;
-    zwlr_data_control_manager_v1* manager = nullptr;
-};
-
-void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto& globals = *static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat) {
-        globals.seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    } else if (std::strcmp(interface, zwlr_data_control_manager_v1_interface.name) == 0) {
-        globals.manager = static_cast<zwlr_data_control_manager_v1*>(
-            wl_registry_bind(registry, name, &zwlr_data_control_manager_v1_interface, 1));
-    }
-}
-void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};
+using Globals = SeatAndManager<zwlr_data_control_manager_v1>;
 
 // What one selection offers: a text per type, or none for a muted type.
 struct Offer {
@@ -127,18 +112,9 @@ private:
 }  // namespace
 
 int main() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "no Wayland compositor answers\n");
-        return 1;
-    }
-    Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
-    wl_display_roundtrip(display);
-    if (!globals.manager || !globals.seat) {
-        std::fprintf(stderr, "the compositor offers no zwlr_data_control_manager_v1\n");
-        return 1;
-    }
+    Globals globals{&zwlr_data_control_manager_v1_interface};
+    if (!globals.Connect()) return 1;
+    wl_display* display = globals.display;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Source source(display, globals);
     wl_display_roundtrip(display);
