@@ -3,39 +3,18 @@
 // tests' own (vocablix-wayland-source) and wl-copy / wl-paste.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <memory>
 
 #include "platform/WaylandClipboard.h"
+#include "tests/common/ClipboardReaderWait.h"
 
 namespace vocablix {
 namespace {
 
 const char* gSourceTool = nullptr;  // the path of vocablix-wayland-source
 WaylandClipboard* gClipboard = nullptr;
-
-// Runs the event loop until the condition holds, for at most ten seconds.
-template <typename Condition>
-bool WaitFor(Condition condition, int ms = 10000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// True once what the clipboard offers is known (text, none, or silence).
-bool Answered(Clipboard& clipboard) {
-    try {
-        clipboard.ReadText();
-        return true;
-    } catch (const ClipboardError&) {
-        return false;
-    }
-}
 
 // One running vocablix-wayland-source, and what it has reported.
 class Source {

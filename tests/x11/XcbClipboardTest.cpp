@@ -2,13 +2,13 @@
 // Xvfb), with xclip and a silent test client as the clipboard's owners.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <memory>
 #include <optional>
 
 #include "platform/XcbClipboard.h"
+#include "tests/common/ClipboardReaderWait.h"
 
 namespace vocablix {
 namespace {
@@ -53,24 +53,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before && Answered(); }));
     }
     // True once the owner's answer (or its silence) is known.
-    bool Answered() {
-        try {
-            clipboard->ReadText();
-            return true;
-        } catch (const ClipboardError&) {
-            return false;
-        }
-    }
-    // Runs the event loop until the condition holds, for at most ten seconds.
-    template <typename Condition>
-    static bool WaitFor(Condition condition) {
-        const QDeadlineTimer deadline(10000);
-        while (!condition()) {
-            if (deadline.hasExpired()) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
+    bool Answered() { return vocablix::Answered(*clipboard); }
 
     XcbClipboard* clipboard = nullptr;
     std::vector<std::unique_ptr<QProcess>> owners;
