@@ -55,6 +55,12 @@ bool XPointerOverAWindow() {
 #endif
 }
 
+// The screen holding the point, else the primary one (none without screens).
+const QScreen* ScreenAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 QtClipboard::QtClipboard() {
@@ -127,13 +133,12 @@ QRect QtScreens::Primary() {
 }
 
 QRect QtScreens::At(QPoint point) {
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    return screen ? screen->geometry() : Primary();
+    const QScreen* screen = ScreenAt(point);
+    return screen ? screen->geometry() : QRect();
 }
 
 QRect QtScreens::AvailableAt(QPoint point) {
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenAt(point);
     return screen ? screen->availableGeometry() : QRect();
 }
 

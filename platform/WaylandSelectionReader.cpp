@@ -132,9 +132,15 @@ struct WaylandSelectionReader::Session {
     virtual std::string_view Protocol() const = 0;
     virtual void Follow() = 0;                 // asks for the seat's selections
     virtual void Offer(std::string utf8) = 0;  // makes this text the selection
-    virtual void Forget() = 0;                 // drops the protocol's objects
 
     void Run();
+    // Wakes the thread to look at stopping and pendingText.
+    void Wake() {
+        const uint64_t one = 1;
+        if (write(wakeFd, &one, sizeof one) < 0) {
+            // cannot happen with an eventfd below its limit
+        }
+    }
     bool DispatchQueued();
     void TakePendingText();
     void Receive(int fd, SelectionContent::Encoding encoding) {
@@ -172,7 +178,8 @@ struct DataControlSession final : WaylandSelectionReader::Session {
         P::Listen(device, &kDeviceListener, this);
     }
 
-    void Forget() override {
+    // Drops the protocol's objects.
+    void Forget() {
         EndIncoming();
         if (source) P::Destroy(source);
         source = nullptr;
@@ -325,10 +332,7 @@ WaylandSelectionReader::WaylandSelectionReader(std::unique_ptr<Session> session)
 
 WaylandSelectionReader::~WaylandSelectionReader() {
     session_->stopping = true;
-    const uint64_t one = 1;
-    if (write(session_->wakeFd, &one, sizeof one) < 0) {
-        // cannot happen with an eventfd below its limit
-    }
+    session_->Wake();
     session_->thread.join();
 }
 
@@ -339,10 +343,7 @@ void WaylandSelectionReader::SetText(std::string utf8) {
         const std::lock_guard lock(session_->pendingMutex);
         session_->pendingText = std::move(utf8);
     }
-    const uint64_t one = 1;
-    if (write(session_->wakeFd, &one, sizeof one) < 0) {
-        // cannot happen with an eventfd below its limit
-    }
+    session_->Wake();
 }
 
 // Dispatches the events already read; false once the connection has failed.
