@@ -131,6 +131,7 @@ tray_icons() { app_windows '*' '*' | while read -r id; do
   local size; size=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
   [[ ${size%x*} -le 40 && ${size#*x} -le 40 ]] && echo "$id"; done; }
 tray_icon() { tray_icons | head -1; }
+no_tray_icon() { [[ -z "$(tray_icon)" ]]; }
 tray_embedded() { [[ -n "$(tray_icon)" ]]; }
 
 click_tray() {  # click_tray BUTTON REPEAT
@@ -180,7 +181,6 @@ wait_for_app_exit() {
 # --quit, as a setup program gives it before it replaces the program's files:
 # with no copy running, as a copy starts (its lock just taken), and once it
 # runs. The caller defines ask_to_quit, which sets QUIT_STATUS, and lock_taken.
-no_tray_icon() { [[ -z "$(tray_icon)" ]]; }
 check_quit_requests() {
   local moment
   ask_to_quit

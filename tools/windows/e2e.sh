@@ -18,7 +18,6 @@ start_app() {  # started from a folder other than its own
   APP_PID=$!
 }
 
-tray_gone() { [[ -z "$(tray_icon)" ]]; }
 
 # Pixels of the suffix panel's lime text on its green ground in the main
 # window: bright green with no red or blue, text antialiased included. No
@@ -149,7 +148,7 @@ salir_from_main_menu() {
 }
 end_app_by salir_from_main_menu
 check "Archivo > Salir ends the program with status 0" test "$APP_STATUS" = 0
-check "the tray icon goes with the program" wait_for 5 tray_gone
+check "the tray icon goes with the program" wait_for 5 no_tray_icon
 stop_wine
 stop_all
 
@@ -168,7 +167,7 @@ salir_from_tray_menu() {
 }
 end_app_by salir_from_tray_menu
 check "Salir from the tray menu ends the program with status 0" test "$APP_STATUS" = 0
-check "the tray icon goes with the program" wait_for 5 tray_gone
+check "the tray icon goes with the program" wait_for 5 no_tray_icon
 stop_wine
 stop_all
 
@@ -224,7 +223,7 @@ close_button() {
 sleep 0.5
 end_app_by close_button
 check "the close button ends the program with status 0" test "$APP_STATUS" = 0
-check "the tray icon goes with the program" wait_for 5 tray_gone
+check "the tray icon goes with the program" wait_for 5 no_tray_icon
 stop_wine
 stop_all
 

@@ -52,7 +52,6 @@ as_before() {  # as_before NAME: compares with the snapshot "before"
   diff "$E2E_WORK/before.files" "$E2E_WORK/$1.files" && diff "$E2E_WORK/before.keys" "$E2E_WORK/$1.keys"
 }
 wait_wine() { wineserver -w; }  # every Wine program of this prefix has ended
-tray_gone() { [[ -z "$(tray_icon)" ]]; }
 
 echo "== before the install ($install_dir)"
 snapshot before
@@ -106,7 +105,7 @@ check "the program the sign-in value names starts" wait_for 30 tray_embedded
 wait_for 12 splash_gone
 wine "$install_dir\\Vocablix.exe" --quit
 check "Vocablix.exe --quit ends with status 0" test "$?" = 0
-check "... once the running copy has ended: its tray icon is gone" tray_gone
+check "... once the running copy has ended: its tray icon is gone" no_tray_icon
 
 echo "== installing again while the program runs"
 (cd "$E2E_WORK" && exec wine "$install_dir\\Vocablix.exe") >"$E2E_WORK/app.log" 2>&1 &
@@ -117,7 +116,7 @@ wine "$setup" /S
 check "the setup program ends with status 0" test "$?" = 0
 wait_for_app_exit
 check "the running program was asked to end, and ended with status 0" test "$APP_STATUS" = 0
-check "its tray icon is gone" wait_for 5 tray_gone
+check "its tray icon is gone" wait_for 5 no_tray_icon
 check "one Apps & features entry" \
   test "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | grep -c '    DisplayName    ')" = 1
 stop_wine

@@ -17,7 +17,6 @@ source "$here/common.sh"  # after lib.sh: its tray_icon is the one Wine shows
 # measurement, unless WINEPREFIX names one.
 if [[ -z ${WINEPREFIX:-} && " $* " == *-setup.exe\ * ]]; then export WINEPREFIX="$E2E_WORK/prefix"; fi
 prepare_wine_on_x
-export -f tray_icon
 
 programs=()
 for given in "$@"; do
@@ -52,7 +51,7 @@ for run in 1 2 3 4 5; do
     wine taskkill /im "$(basename "$program")" >/dev/null 2>&1
     wait_for 10 bash -c "! kill -0 $pid 2>/dev/null" || kill "$pid"
     wait "$pid" 2>/dev/null
-    wait_for 20 bash -c '[[ -z "$(tray_icon)" ]]' || { echo "the tray icon stayed after the program"; exit 1; }
+    wait_for 20 no_tray_icon || { echo "the tray icon stayed after the program"; exit 1; }
   done
 done
 for program in "${programs[@]}"; do
