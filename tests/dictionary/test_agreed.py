@@ -14,11 +14,14 @@ class AgreedSpanishTest(unittest.TestCase):
             ("pond", [["estanque", "charca"]], [], [["estanque", "laguna"]], ["estanque"]),
             # ... a word of WordNet's first sense that Wiktionary's first sense lacks is no agreement
             ("pond", [["charca"]], [], [["estanque"]], []),
-            # (b) Wiktionary's second sense, its Spanish entry and WordNet's third sense agree
-            ("furnace", [["calefacción"], ["horno", "caldera"]], ["horno"], [["caldera"], ["estufa"], ["horno"]],
-             ["horno"]),
-            # ... without the Spanish entry's word, the second sense is no agreement
-            ("furnace", [["calefacción"], ["horno"]], [], [["caldera"], ["estufa"], ["horno"]], []),
+            # (b) Wiktionary's second sense, its Spanish entry and WordNet's third sense agree on "horno";
+            # (c) Wiktionary's second sense and WordNet's first agree on "caldera", which goes after
+            ("furnace", [["calefacción"], ["caldera", "horno"]], ["horno"], [["caldera"], ["estufa"], ["horno"]],
+             ["horno", "caldera"]),
+            # (c) Wiktionary English->Spanish and WordNet's third sense alone
+            ("furnace", [["calefacción"], ["horno"]], [], [["caldera"], ["estufa"], ["horno"]], ["horno"]),
+            # (c) Wiktionary's Spanish entry alone and WordNet's third sense, after the others
+            ("furnace", [["caldera"]], ["horno"], [["caldera"], ["estufa"], ["horno"]], ["caldera", "horno"]),
             # ... nor beyond WordNet's three most frequent senses
             ("furnace", [["calefacción"], ["horno"]], ["horno"], [["caldera"], ["estufa"], ["fogón"], ["horno"]],
              []),

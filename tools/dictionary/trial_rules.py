@@ -175,6 +175,22 @@ def wiktionary_and_another_source(word_readings, lookups, wordnet, frequency):
     return None
 
 
+def wordnet_monosemous(word_readings, lookups, wordnet, frequency):
+    """The Spanish wordnet's lemma for a word WordNet gives one sense alone
+    (one synset over all parts of speech): one another source also gives,
+    else the most common Spanish lemma, the English word itself last."""
+    for lemma, pos in word_readings[:1]:
+        if sum(len(wordnet.of(lemma, p)) for p in source_lookups.POS) != 1:
+            return None
+        words = lookups["wordnet-first"](lemma, pos)
+        others = {source_lookups.fold(w) for n in ("wiktionary", "es-en", "apertium", "freedict")
+                  for w in lookups[n](lemma, pos)}
+        ranked = sorted(words, key=lambda w: (source_lookups.fold(w) not in others, w.lower() == lemma))
+        if ranked:
+            return lemma, pos, ranked[0]
+    return None
+
+
 # Rules that read an irregular form ("rung", "shied") through its base first.
 BASE_FIRST_RULES = {"wiktionary-first-sense-in-wordnet-first-sense", "three-sources-agree",
                     "wiktionary-and-another-source"}
@@ -191,5 +207,6 @@ RULES = {
     "wiktionary-first-sense-in-wordnet-first-sense": wiktionary_first_sense_in_wordnet_first_sense,
     "three-sources-agree": three_sources_agree,
     "wiktionary-and-another-source": wiktionary_and_another_source,
+    "wordnet-monosemous": wordnet_monosemous,
 }
 

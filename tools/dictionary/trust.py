@@ -149,14 +149,18 @@ def agreed_spanish(lemma, wiktionary_senses, reverse, wordnet_senses, false_frie
     callable, breaks ties), spelled as the Spanish wordnet spells them.
 
     A word is agreed where (a) it is in Wiktionary's first sense and in
-    WordNet's first sense (the Spanish wordnet's lemmas of it), or (b)
+    WordNet's first sense (the Spanish wordnet's lemmas of it), (b)
     Wiktionary English->Spanish, Wiktionary Spanish->English (reverse: the
     Spanish words whose entry gives the lemma) and one of WordNet's three
-    most frequent senses all give it. wiktionary_senses: [[Spanish word,
-    ...] of each sense]; wordnet_senses: [[Spanish lemma, ...] of each
-    synset], most frequent first. Pairs of false_friends are never agreed,
-    nor a word the Spanish wordnet spells otherwise than Wiktionary does
-    (it lost accents: "rufian"). At most AGREED_SENSES_KEPT words."""
+    most frequent senses all give it, or (c) Wiktionary in one direction and
+    one of WordNet's three most frequent senses give it. Within a Wiktionary
+    sense, words agreed by (a) or (b) go before those agreed by (c) alone;
+    words only the reverse direction gives come last. wiktionary_senses:
+    [[Spanish word, ...] of each sense]; wordnet_senses: [[Spanish lemma,
+    ...] of each synset], most frequent first. Pairs of false_friends are
+    never agreed, nor a word the Spanish wordnet spells otherwise than
+    Wiktionary does (it lost accents: "rufian"). At most AGREED_SENSES_KEPT
+    words."""
     if lemma in NO_SENSES:
         return []
     spellings = collections.defaultdict(set)  # word without accents -> the Spanish wordnet's spellings
@@ -166,15 +170,21 @@ def agreed_spanish(lemma, wiktionary_senses, reverse, wordnet_senses, false_frie
     first_synset = {fold_accents(w) for w in wordnet_senses[0]} if wordnet_senses else set()
     confirmed_back = {fold_accents(w) for w in reverse}
     agreed = {}
+
+    def agree(word, sense_number, by_two_only, position):
+        folded = fold_accents(word)
+        spelled = next((w for w in sorted(spellings.get(folded, ())) if w.lower() == word.lower()), None)
+        if spelled and (lemma, folded) not in false_friends and spelled not in agreed:
+            agreed[spelled] = (sense_number, by_two_only, -frequency(spelled), position)
+
     for sense_number, translations in enumerate(wiktionary_senses):
         for position, word in enumerate(translations):
             folded = fold_accents(word)
             by_first_senses = sense_number == 0 and folded in first_synset
-            by_three = folded in confirmed_back and folded in spellings
-            spelled = next((w for w in sorted(spellings.get(folded, ())) if w.lower() == word.lower()), None)
-            if (by_first_senses or by_three) and spelled and (lemma, folded) not in false_friends \
-                    and spelled not in agreed:
-                agreed[spelled] = (sense_number, -frequency(spelled), position)
+            by_three = folded in confirmed_back
+            agree(word, sense_number, not (by_first_senses or by_three), position)
+    for position, word in enumerate(reverse):
+        agree(word, len(wiktionary_senses), True, position)
     return sorted(agreed, key=agreed.get)[:AGREED_SENSES_KEPT]
 
 
