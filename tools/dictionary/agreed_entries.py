@@ -8,6 +8,7 @@ Candidates are the lower-case words of SUBTLEX-US ranks 1-30,000
 selects words, nothing of it is shipped). The rule was judged on the missing
 words of ranks 5,001-30,000; the few missing words of the first 5,000 get
 the same rule."""
+from adjective_forms import add_adjective_readings
 from frequent_words import frequent_words
 from lookup import landings
 from merge import agreed_groups, form_groups, needs_own_entry
@@ -20,6 +21,9 @@ from style import POS_TEXT, capitalised, compose, encodable, fold
 from trust import agreed_spanish, read_false_friends, well_spelled_first
 
 CANDIDATE_RANKS = 30000
+# Words ranked before this keep the look-up they have; forms read as adjectives
+# are looked for past it.
+LEARNER_RANKS_FROM = 5000
 WORDNET_POS = {"n": "n", "v": "v", "adj": "a", "adv": "r"}
 
 
@@ -74,7 +78,8 @@ def add_agreed_entries(entries, counts):
         if reading.lemma in new and (needs_own_entry(reading, groups) or not own or fold(headword) != reading.lemma):
             new[form] = (capitalised(form), compose(form_groups(form, reading, groups)))
     keep_verb_forms_off_nouns(entries, new, groups, missing)
-    drop_intercepting(entries, new, words)
+    read_as_adjectives = add_adjective_readings(entries, new, words[LEARNER_RANKS_FROM:], sources.agreed_of, counts)
+    drop_intercepting(entries, new, words, read_as_adjectives)
     entries.update(new)
     return len(new)
 
@@ -102,11 +107,13 @@ def keep_verb_forms_off_nouns(entries, new, groups, missing):
                 del new[form]
 
 
-def drop_intercepting(entries, new, words):
+def drop_intercepting(entries, new, words, own_entries=frozenset()):
     """Drops the new entries that would take a word's look-up away from the
-    entry it reaches today as its own or its stem's."""
+    entry it reaches today as its own or its stem's; a word of own_entries
+    may land on its own new entry instead."""
     before = landings([h for h, _ in entries.values()], words)
     after = landings([h for h, _ in list(entries.values()) + list(new.values())], words)
     for word in words:
-        if before[word][1] and after[word] != before[word]:
+        lands_on_itself = word in own_entries and fold(after[word][0] or "") == word
+        if before[word][1] and after[word] != before[word] and not lands_on_itself:
             new.pop(fold(after[word][0]), None)

@@ -7,6 +7,7 @@ import os
 import re
 import subprocess
 
+from sources import misspellings
 from sources.hunspell import hunspell_accepts
 from style import HEADWORD_PATTERN, POS_ORDER
 
@@ -72,7 +73,7 @@ def read_bilingual_lexicon():
             continue
         if not HEADWORD_PATTERN.match(lemma) or lemma != lemma.lower() and lemma[1:] != lemma[1:].lower():
             continue
-        senses = lexicon[lemma.lower()][tags[0]]
+        senses = lexicon[misspellings.spelled(lemma.lower())][tags[0]]
         if all(t != target for t, _ in senses):
             senses.append((target, target_tags))
     return lexicon

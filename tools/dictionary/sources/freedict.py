@@ -4,6 +4,7 @@ files: each headword with its plain Spanish or English senses."""
 import gzip
 import re
 
+from sources import misspellings
 from style import HEADWORD_PATTERN
 
 FREEDICT = "/usr/share/dictd/freedict-eng-spa"
@@ -58,7 +59,7 @@ def read_senses():
                 if SPANISH_SENSE.match(sense) and sense not in senses:
                     senses.append(sense)
         if senses:
-            senses_of.setdefault(word.lower(), senses)
+            senses_of.setdefault(misspellings.spelled(word.lower()), senses)
     return senses_of
 
 
@@ -71,6 +72,6 @@ def read_reverse():
         english = set()
         for text in lines:
             text = re.sub(r"^\d+\.\s*", "", text.strip())
-            english.update(re.sub(r"^to ", "", t.strip().lower()) for t in text.split(","))
+            english.update(misspellings.spelled(re.sub(r"^to ", "", t.strip().lower())) for t in text.split(","))
         reverse.setdefault(plain(spanish.lower()), (spanish.lower(), set()))[1].update(english)
     return reverse

@@ -1,0 +1,89 @@
+"""Entries for regular forms that readers meet as words of their own, where
+the look-up's ending rules would show the base and its note instead:
+
+- an "-ing" or "-ed" form that WordNet counts often as an adjective gets the
+  adjective's agreed senses first, then the form's reading ("Devastating:
+  adj. devastador; ger. de to devastate: devastar.");
+- an "-ly" adverb whose sources agree on a Spanish adverb other than the
+  base's first adjective sense + "mente" (and not that one) gets them ("Securely: adv.
+  firmemente, con seguridad." rather than "seguramente", which means
+  "probably").
+
+Only words the look-up takes to their base with a note get such an entry;
+the words whose look-up is right today keep it (words the frequency list
+ranks in the first 5,000 are left alone)."""
+from forms import participial_adjective
+from lookup import landings
+from style import POS_TEXT, capitalised, compose, fold
+from trust import fold_accents
+
+ADJECTIVE = POS_TEXT["adj"]
+ADVERB = POS_TEXT["adv"]
+VERB = POS_TEXT["vblex"]
+
+
+def groups_of(translation):
+    """[(abbreviation, [sense, ...])] of a composed translation ("s. x, y; v. z.")."""
+    found = []
+    for part in translation.rstrip(".").split("; "):
+        abbreviation, _, senses = part.partition(" ")
+        found.append((abbreviation, senses.split(", ")))
+    return found
+
+
+def first_sense(translation, abbreviation):
+    return next((senses[0] for a, senses in groups_of(translation) if a == abbreviation), None)
+
+
+def mente_adverb(adjective):
+    """The Spanish adverb the "+ mente" note builds from an adjective:
+    the feminine of an "-o" adjective ("seguro": "seguramente")."""
+    word = adjective.split(" ")[0]
+    return (word[:-1] + "a" if word.endswith("o") else word) + "mente"
+
+
+def participle_entry(word, base_translation, base, adjectives, counts):
+    """The entry of an "-ing"/"-ed" form read mostly as an adjective, or None."""
+    if not participial_adjective(word, base, counts):
+        return None
+    groups = [(ADJECTIVE, adjectives)]
+    verb = first_sense(base_translation, VERB)
+    if verb:
+        label = "ger." if word.endswith("ing") else "pret. y p.p."
+        groups.append(("%s de to %s:" % (label, base), [verb]))
+    return compose(groups)
+
+
+def adverb_entry(adverbs, base_translation):
+    """The entry of an "-ly" adverb whose "+ mente" reading the sources do
+    not give, or None."""
+    adjective = first_sense(base_translation, ADJECTIVE)
+    if not adjective or fold_accents(mente_adverb(adjective)) in {fold_accents(a) for a in adverbs}:
+        return None
+    return compose([(ADVERB, adverbs)])
+
+
+def add_adjective_readings(entries, new, words, agreed_of, counts):
+    """Adds to new ({lower-case headword: (headword, translation)}) the
+    entries above for the words (lower case, ranks past 5,000) that neither
+    entries nor new have; agreed_of(lemma, pos) gives the agreed senses.
+    Returns the words given an entry."""
+    candidates = [w for w in words if w not in entries and w not in new and w.endswith(("ing", "ed", "ly"))]
+    candidates = [w for w in candidates if agreed_of(w, "adv" if w.endswith("ly") else "adj")]
+    all_entries = dict(entries, **new)
+    landed = landings([h for h, _ in all_entries.values()], candidates)
+    added = set()
+    for word in candidates:
+        headword, own = landed[word]
+        base = fold(headword) if headword else None
+        if not own or base == word or base not in all_entries:
+            continue
+        translation = all_entries[base][1]
+        if word.endswith("ly"):
+            text = adverb_entry(agreed_of(word, "adv"), translation)
+        else:
+            text = participle_entry(word, translation, base, agreed_of(word, "adj"), counts)
+        if text:
+            new[word] = (capitalised(word), text)
+            added.add(word)
+    return added
