@@ -1,6 +1,6 @@
 import unittest
 
-from adjective_forms import adverb_entry, mente_adverb, participle_entry
+from adjective_forms import adverb_entry, mente_adverb, off_noun_entry, participle_entry
 
 
 class ParticipleEntryTest(unittest.TestCase):
@@ -40,3 +40,25 @@ class AdverbEntryTest(unittest.TestCase):
         self.assertIsNone(adverb_entry(["rápidamente", "pronto"], "adj. rápido."))
         self.assertIsNone(adverb_entry(["Rapidamente"], "adj. rápido."))
         self.assertIsNone(adverb_entry(["pronto"], "s. prisa."))
+
+
+class OffNounEntryTest(unittest.TestCase):
+    """A verb form whose base entry has only a noun must not open on the noun."""
+
+    def test_own_senses_then_the_forms_reading(self):
+        cases = [
+            # the base's agreed verb sense, not its noun ("Slug: s. babosa.")
+            ("slugged", "slug", [], ["aporrear", "golpear"], "pret. y p.p. de to slug: aporrear."),
+            ("scrubbing", "scrub", [("adj.", []), ("s.", [])], ["fregar"], "ger. de to scrub: fregar."),
+            # the word's own noun first, the form's reading after
+            ("tailoring", "tailor", [("s.", ["confección"])], ["entallar"],
+             "s. confección; ger. de to tailor: entallar."),
+            # a word of its own with no verb the sources agree on
+            ("versed", "verse", [("adj.", ["versado"])], [], "adj. versado."),
+        ]
+        for word, base, own, verbs, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(off_noun_entry(word, base, own, verbs), expected)
+
+    def test_nothing_known_gives_no_entry(self):
+        self.assertIsNone(off_noun_entry("slugged", "slug", [("adj.", []), ("s.", [])], []))

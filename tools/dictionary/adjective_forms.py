@@ -4,6 +4,11 @@ the look-up's ending rules would show the base and its note instead:
 - an "-ing" or "-ed" form that WordNet counts often as an adjective gets the
   adjective's agreed senses first, then the form's reading ("Devastating:
   adj. devastador; ger. de to devastate: devastar.");
+- an "-ing" or "-ed" form whose base entry has no verb sense, which would
+  show a noun for a verb form ("slugged": "Slug: s. babosa."), gets the
+  word's own agreed senses as a noun or adjective ("Fatigued: adj.
+  fatigado.") or else the form's reading with the base's agreed verb sense
+  ("Slugged: pret. y p.p. de to slug: aporrear.");
 - an "-ly" adverb whose sources agree on a Spanish adverb other than the
   base's first adjective sense + "mente" (and not that one) gets them ("Securely: adv.
   firmemente, con seguridad." rather than "seguramente", which means
@@ -54,6 +59,18 @@ def participle_entry(word, base_translation, base, adjectives, counts):
     return compose(groups)
 
 
+def off_noun_entry(word, base, own_senses, verb_senses):
+    """The entry of an "-ing"/"-ed" form whose base entry has no verb sense:
+    the word's own agreed senses (own_senses: [(abbreviation, [sense, ...])]),
+    then the form's reading where the base has an agreed verb sense; None
+    where neither is known."""
+    groups = [(a, senses) for a, senses in own_senses if senses]
+    if verb_senses:
+        label = "ger." if word.endswith("ing") else "pret. y p.p."
+        groups.append(("%s de to %s:" % (label, base), verb_senses[:1]))
+    return compose(groups) if groups else None
+
+
 def adverb_entry(adverbs, base_translation):
     """The entry of an "-ly" adverb whose "+ mente" reading the sources do
     not give, or None."""
@@ -69,7 +86,6 @@ def add_adjective_readings(entries, new, words, agreed_of, counts):
     entries nor new have; agreed_of(lemma, pos) gives the agreed senses.
     Returns the words given an entry."""
     candidates = [w for w in words if w not in entries and w not in new and w.endswith(("ing", "ed", "ly"))]
-    candidates = [w for w in candidates if agreed_of(w, "adv" if w.endswith("ly") else "adj")]
     all_entries = dict(entries, **new)
     landed = landings([h for h, _ in all_entries.values()], candidates)
     added = set()
@@ -80,9 +96,14 @@ def add_adjective_readings(entries, new, words, agreed_of, counts):
             continue
         translation = all_entries[base][1]
         if word.endswith("ly"):
-            text = adverb_entry(agreed_of(word, "adv"), translation)
+            adverbs = agreed_of(word, "adv")
+            text = adverb_entry(adverbs, translation) if adverbs else None
+        elif first_sense(translation, VERB) is None:
+            own = [(POS_TEXT[pos], agreed_of(word, pos)) for pos in ("adj", "n")]
+            text = off_noun_entry(word, base, own, agreed_of(base, "v"))
         else:
-            text = participle_entry(word, translation, base, agreed_of(word, "adj"), counts)
+            adjectives = agreed_of(word, "adj")
+            text = participle_entry(word, translation, base, adjectives, counts) if adjectives else None
         if text:
             new[word] = (capitalised(word), text)
             added.add(word)
