@@ -5,9 +5,25 @@ E2E_PIDS=()
 E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 
+# Whether a process runs (an ended child waiting to be reaped does not).
+running() {  # running PID
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+
+# Ends a process: TERM, then KILL where it still runs after five seconds, so
+# that a helper stuck on a slow machine cannot hang the teardown.
+stop_pid() {  # stop_pid PID
+  local pid=$1 tries=0
+  kill "$pid" 2>/dev/null || true
+  while running "$pid" && [[ $tries -lt 50 ]]; do sleep 0.1; tries=$((tries + 1)); done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 stop_all() {
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do stop_pid "$pid"; done
   E2E_PIDS=()
 }
 

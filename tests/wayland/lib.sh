@@ -56,6 +56,13 @@ CONF
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$SWAY_WORK/bus.address")
 }
 
+# Whether a process runs (an ended child waiting to be reaped does not).
+sway_running() {  # sway_running PID
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+
 sway_wait_for() {  # sway_wait_for SECONDS COMMAND...
   local deadline=$(( $(date +%s) + $1 ))
   shift
@@ -145,8 +152,12 @@ sway_stop() {
   local pid session
   session=$(sway_session_pids)
   for pid in "${SWAY_PIDS[@]}" $session; do kill "$pid" 2>/dev/null || true; done
+  # A process still there after five seconds is killed, so a teardown on a
+  # loaded machine cannot hang the test.
+  for pid in "${SWAY_PIDS[@]}" $session; do
+    sway_wait_for 5 eval "! sway_running $pid" || kill -9 "$pid" 2>/dev/null || true
+  done
   for pid in "${SWAY_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  for pid in $session; do sway_wait_for 5 eval "! kill -0 $pid 2>/dev/null"; done
   SWAY_PIDS=()
   rm -rf "$SWAY_WORK"
 }

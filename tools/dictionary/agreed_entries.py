@@ -10,13 +10,15 @@ words of ranks 5,001-30,000; the few missing words of the first 5,000 get
 the same rule."""
 from adjective_forms import add_adjective_readings
 from frequent_words import frequent_words
+from irregular_forms import irregular_form_entries
 from lookup import landings
 from merge import agreed_groups, form_groups, needs_own_entry
 from missing import Reading, form_label, missing_words, read_verb_exceptions, readings
 from order import by_wordnet_count
 from source_lookups import SpanishFrequency, reversed_spanish_english
-from sources import mcr, wiktionary
+from sources import mcr, wiktionary, wordnet
 from sources.hunspell import hunspell_accepts_each
+from sources.word_lists import read_everyday_words
 from style import POS_TEXT, capitalised, compose, encodable, fold
 from trust import agreed_spanish, read_false_friends, well_spelled_first
 
@@ -105,6 +107,14 @@ def keep_verb_forms_off_nouns(entries, new, groups, missing):
             for form in [f for f, (_, text) in new.items() if f == lemma or " de %s:" % lemma in text
                          or " de to %s:" % lemma in text]:
                 del new[form]
+
+
+def add_irregular_forms(entries):
+    """Adds the irregular forms the generator does not spell (irregular_forms.py),
+    where they take no other word's look-up away."""
+    new = irregular_form_entries(entries, read_everyday_words(), set(wordnet.read_synsets()[0]))
+    drop_intercepting(entries, new, frequent_words(CANDIDATE_RANKS), set(new))
+    entries.update(new)
 
 
 def drop_intercepting(entries, new, words, own_entries=frozenset()):

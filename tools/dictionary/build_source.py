@@ -40,7 +40,7 @@ dictionary's key order (A-Z folded to a-z, other characters by code).
 import os
 import sys
 
-from agreed_entries import add_agreed_entries
+from agreed_entries import add_agreed_entries, add_irregular_forms
 from american import add_american_spellings
 from forms import add_form_readings, inflected_forms, word_forms
 from merge import (add_freedict, composed_entries, headwords, lead_as_supplement, leading_abbreviations,
@@ -83,6 +83,7 @@ def main():
     entries = composed_entries(groups, supplement)  # lower-case headword -> (headword, translation)
     add_american_spellings(entries, read_american_words())
     added = add_agreed_entries(entries, counts)
+    add_irregular_forms(entries)
     ordered = sorted(entries.values(), key=lambda e: key(e[0]))
     with open(OUTPUT, "w", encoding="utf-8", newline="\n") as out:
         for headword, translation in ordered:

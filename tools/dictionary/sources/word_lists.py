@@ -19,3 +19,8 @@ def read_english_words():
 def read_american_words():
     """The words of the large American list, as spelled there."""
     return {w for w in open(WORD_LISTS[0], encoding="utf-8").read().split("\n") if w}
+
+
+def read_everyday_words():
+    """The words of the everyday American list, in lower case."""
+    return {w.lower() for w in open(EVERYDAY_WORD_LIST, encoding="utf-8").read().split("\n") if w}
