@@ -79,19 +79,21 @@ def add_agreed_entries(entries, counts):
         headword, own = landed[form]
         if reading.lemma in new and (needs_own_entry(reading, groups) or not own or fold(headword) != reading.lemma):
             new[form] = (capitalised(form), compose(form_groups(form, reading, groups)))
-    keep_verb_forms_off_nouns(entries, new, groups, missing)
+    keep_verb_forms_off_nouns(entries, new, groups, missing, {w: i for i, w in enumerate(words)})
     read_as_adjectives = add_adjective_readings(entries, new, words[LEARNER_RANKS_FROM:], sources.agreed_of, counts)
     drop_intercepting(entries, new, words, read_as_adjectives)
     entries.update(new)
     return len(new)
 
 
-def keep_verb_forms_off_nouns(entries, new, groups, missing):
+def keep_verb_forms_off_nouns(entries, new, groups, missing, rank):
     """A missing "-ed" or "-ing" word ("stashed", "grueling") whose look-up
     reaches a new entry led by another part of speech ("Stash: s. reserva.")
-    gets an entry of its own where the base has an agreed verb sense; where
-    it has none, the base's entry is dropped: a verb form must not open on a
-    noun of its spelling."""
+    gets an entry of its own where the base has an agreed verb sense. Where
+    it has none, the base's entry is dropped if the form is the more frequent
+    word (rank: {word: frequency rank}), so that a verb form does not open on
+    a noun of its spelling; a base more frequent than the form ("slum",
+    "slumming") keeps its entry, which the form then reaches too."""
     headwords = [h for h, _ in list(entries.values()) + list(new.values())]
     landed = landings(headwords, [w for w in missing if w not in new])
     for word, (headword, own) in sorted(landed.items()):
@@ -103,7 +105,7 @@ def keep_verb_forms_off_nouns(entries, new, groups, missing):
             continue
         if any(abbreviation == POS_TEXT["vblex"] for abbreviation, _ in groups[lemma]):
             new[word] = (capitalised(word), compose(form_groups(word, reading, groups)))
-        else:
+        elif rank.get(word, len(rank)) < rank.get(lemma, len(rank)):
             for form in [f for f, (_, text) in new.items() if f == lemma or " de %s:" % lemma in text
                          or " de to %s:" % lemma in text]:
                 del new[form]
