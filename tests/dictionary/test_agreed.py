@@ -63,7 +63,7 @@ class AgreedSpanishTest(unittest.TestCase):
 class AgreedEntriesTest(unittest.TestCase):
     AGREED = {("scuttle", "n"): ["carbonera"], ("scuttle", "v"): ["barrenar"], ("aphid", "n"): ["áfido"],
               ("slug", "v"): ["aporrear"], ("pond", "n"): ["estanque"], ("pond", "v"): ["embalsar"],
-              ("ally", "v"): ["aliar"]}
+              ("ally", "v"): ["aliar"], ("usher", "n"): ["ujier"], ("ushering", "n"): ["acomodo"]}
     READINGS = {
         "scuttle": [Reading("scuttle", "n", None), Reading("scuttle", "v", None)],
         "scuttling": [Reading("scuttle", "v", "ger.")],
@@ -71,16 +71,23 @@ class AgreedEntriesTest(unittest.TestCase):
         "slugged": [Reading("slug", "v", "pret. y p.p.")],
         "pond": [Reading("pond", "n", None), Reading("pond", "v", None)],
         "ally": [Reading("ally", "n", None), Reading("ally", "v", None)],
+        "usher": [Reading("usher", "v", None), Reading("usher", "n", None)],
+        "ushering": [Reading("usher", "v", "ger."), Reading("ushering", "n", None)],
     }
 
     def groups(self, missing, existing=()):
         return agreed_groups(missing, self.READINGS.get, lambda lemma, pos: self.AGREED.get((lemma, pos), []),
                              lambda lemma, parts: parts, set(existing))
 
-    def test_a_word_read_as_itself_gets_its_agreed_parts_of_speech_if_the_first_agrees(self):
-        groups, forms = self.groups(["pond", "ally"])
-        self.assertEqual(groups, {"pond": [("s.", ["estanque"]), ("v.", ["embalsar"])]})  # "ally": no noun agreed
+    def test_a_word_read_as_itself_gets_its_agreed_parts_of_speech(self):
+        groups, forms = self.groups(["pond", "ally", "usher"])
+        # "ally" and "usher": the first reading has no agreed sense, a later one has
+        self.assertEqual(groups, {"pond": [("s.", ["estanque"]), ("v.", ["embalsar"])], "ally": [("v.", ["aliar"])],
+                                  "usher": [("s.", ["ujier"])]})
         self.assertEqual(forms, {})
+
+    def test_a_verb_form_whose_verb_reading_has_no_agreed_sense_gets_nothing(self):
+        self.assertEqual(self.groups(["ushering"]), ({}, {}))
 
     def test_a_regular_form_gives_its_base_the_forms_part_of_speech_alone(self):
         groups, forms = self.groups(["aphids", "scuttling"])

@@ -83,18 +83,22 @@ def agreed_groups(missing, readings_of, agreed_of, pos_order, existing):
     words, pos_order(lemma, parts) the order of a lemma's parts of speech;
     existing holds the dictionary's lower-case headwords.
 
-    The word's first reading decides, as on the judged samples. Read as
-    itself, the word gets every part of speech the sources agree on, if they
-    agree on the first. Read as a regular form ("aphids"), its base gets that
-    part of speech alone, unless the base is a headword already (its entry
-    stays as it is) or the form is irregular (the forms' business)."""
+    The word's first reading the sources agree on decides: its first
+    reading, or a later one where the word is no "-ed" or "-ing" form (a
+    noun of a word read mostly as a verb, "usher", serves better than the
+    neighbour the word reaches without it; a verb form must not open on a
+    noun). Read as itself, the word gets every part of speech the sources
+    agree on. Read as a regular form ("aphids"), its base gets that part of
+    speech alone, unless the base is a headword already (its entry stays as
+    it is) or the form is irregular (the forms' business)."""
     senses = collections.defaultdict(dict)  # lemma -> {pos: [Spanish word, ...]}
     forms = {}
     for word in missing:
         found = readings_of(word)
-        if not found or not agreed_of(found[0].lemma, found[0].pos):
+        agreed = [r for r in found if agreed_of(r.lemma, r.pos)]
+        if not agreed or agreed[0] != found[0] and word.endswith(("ed", "ing")):
             continue
-        first = found[0]
+        first = agreed[0]
         if first.lemma == word:
             for reading in found:
                 if reading.lemma == word and agreed_of(word, reading.pos):
