@@ -23,6 +23,20 @@ class AmericanSpellingTest(unittest.TestCase):
             # "walling" is a form of "wall", not a British "waling"
         })
 
+    def test_other_british_spellings(self):
+        cases = [("analyse", "analyze"), ("paralysed", "paralyzed"), ("pyjamas", "pajamas"), ("mould", "mold"),
+                 ("smouldering", "smoldering"), ("paediatric", "pediatric"), ("anaemia", "anemia"),
+                 ("foetus", "fetus"), ("diarrhoea", "diarrhea"), ("programme", "program"), ("plough", "plow"),
+                 ("sceptical", "skeptical"), ("aluminium", "aluminum"),
+                 # "analyses" is also the plural of "analysis"; "would" is no British "wold"
+                 ("analyses", None), ("would", None)]
+        american_words = {a for _, a in cases if a} | {"analyzes", "wold"}
+        for british, american in cases:
+            with self.subTest(british=british):
+                entries = {british: (british.capitalize(), "s. x.")}
+                add_american_spellings(entries, american_words)
+                self.assertEqual(set(entries) - {british}, {american} if american else set())
+
     def test_not_where_the_american_list_lacks_it(self):
         entries = {"colour": ("Colour", "s. color.")}
         add_american_spellings(entries, set())

@@ -14,6 +14,15 @@ BRITISH_SPELLINGS = [  # (British, American) spellings of a word's part
     (re.compile(r"ence(s)?$"), r"ense\1"),
     (re.compile(r"ll(ed|ing|er|ers)$"), r"l\1"),
     (re.compile(r"llery$"), "lry"),
+    (re.compile(r"yse(d|r|rs)?$"), r"yze\1"),  # analyse, paralysed ("analyses" is also a plural of "analysis")
+    (re.compile(r"^pyjama"), "pajama"),
+    (re.compile(r"^(m|sm)oul"), r"\1ol"),  # mould, moult, smoulder
+    (re.compile(r"(h|an|p|gyn|leuk|septic)ae"), r"\1e"),  # haemorrhage, anaemic, paediatric
+    (re.compile(r"^(f|)oe|(rrh|man)oe"), r"\1\2e"),  # foetus, oestrogen, diarrhoea, manoeuvre
+    (re.compile(r"^programme"), "program"),
+    (re.compile(r"^plough"), "plow"),
+    (re.compile(r"^scep"), "skep"),  # sceptic, sceptical
+    (re.compile(r"^aluminium"), "aluminum"),
 ]
 
 
