@@ -9,6 +9,7 @@ selects words, nothing of it is shipped). The rule was judged on the missing
 words of ranks 5,001-30,000; the few missing words of the first 5,000 get
 the same rule."""
 from adjective_forms import add_adjective_readings
+from comparatives import comparative_entries
 from frequent_words import frequent_words
 from irregular_forms import irregular_form_entries
 from lookup import landings
@@ -112,11 +113,15 @@ def keep_verb_forms_off_nouns(entries, new, groups, missing, rank):
 
 
 def add_irregular_forms(entries):
-    """Adds the irregular forms the generator does not spell (irregular_forms.py),
-    where they take no other word's look-up away."""
-    new = irregular_form_entries(entries, read_everyday_words(), set(wordnet.read_synsets()[0]))
-    drop_intercepting(entries, new, frequent_words(CANDIDATE_RANKS), set(new))
-    entries.update(new)
+    """Adds the forms the generator does not spell: irregular ones
+    (irregular_forms.py), then comparatives and superlatives
+    (comparatives.py), where they take no other word's look-up away."""
+    everyday, wordnet_lemmas = read_everyday_words(), set(wordnet.read_synsets()[0])
+    for make in (lambda: irregular_form_entries(entries, everyday, wordnet_lemmas),
+                 lambda: comparative_entries(entries, everyday, wordnet_lemmas)):
+        new = make()
+        drop_intercepting(entries, new, frequent_words(CANDIDATE_RANKS), set(new))
+        entries.update(new)
 
 
 def drop_intercepting(entries, new, words, own_entries=frozenset()):
