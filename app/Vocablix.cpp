@@ -16,6 +16,7 @@
 #include "dictionary/EmbeddedDictionary.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtSingleInstance.h"
+#include "platform/ReclaimablePages.h"
 #include "platform/Session.h"
 #include "ui/ErrorReport.h"
 #include "ui/UTip.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
 
     vocablix::TVTip VTip(platform.pointer, platform.screens);
     VTraduce->SetTip(&VTip);
+    // The table has indexed the whole dictionary; from now on a look-up reads
+    // only a few of its pages.
+    vocablix::LetSystemReclaimPages(vocablix::EmbeddedDictionary());
     noBusLaunch.reset();
     if (closed) return 0;
     return QApplication::exec();

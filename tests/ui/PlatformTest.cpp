@@ -2,14 +2,48 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/QtPlatform.h"
 #include "platform/QtText.h"
+#include "platform/ReclaimablePages.h"
 #include "platform/Session.h"
 
 namespace vocablix {
 namespace {
+
+// Read-only bytes of the test program, several pages long, as the built-in
+// dictionary is of the program.
+constexpr std::array<std::uint8_t, 5 * 4096 + 123> MakeProgramData() {
+    std::array<std::uint8_t, 5 * 4096 + 123> bytes{};
+    std::uint32_t state = 12345;
+    for (auto& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(state >> 16);
+    }
+    return bytes;
+}
+constexpr auto kProgramData = MakeProgramData();
+
+// The bytes as they are in memory now: read through a volatile pointer, so
+// that the compiler cannot answer from the constant it knows.
+std::vector<std::uint8_t> ReadFromMemory(const std::uint8_t* data, std::size_t size) {
+    const volatile std::uint8_t* bytes = data;
+    std::vector<std::uint8_t> read(size);
+    for (std::size_t i = 0; i < size; ++i) read[i] = bytes[i];
+    return read;
+}
+
+TEST(ReclaimablePages, TheBytesReadTheSameAfterTheSystemMayHaveTakenThemBack) {
+    const auto expected = MakeProgramData();  // made afresh at run time
+    const std::vector<std::uint8_t> original(expected.begin(), expected.end());
+    LetSystemReclaimPages(kProgramData);
+    EXPECT_EQ(ReadFromMemory(kProgramData.data(), kProgramData.size()), original);
+    LetSystemReclaimPages(std::span<const std::uint8_t>(kProgramData.data() + 1, 10));  // no whole page
+    EXPECT_EQ(ReadFromMemory(kProgramData.data(), kProgramData.size()), original);
+}
 
 TEST(QtText, ShowsWindows1252BytesAsTheirCharactersAndBack) {
     const std::string bytes = "a\xf1o 1\xba \x80 \x9b";
