@@ -71,6 +71,23 @@ void BM_OpenEmbeddedDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEmbeddedDictionary)->Unit(benchmark::kMillisecond);
 
+// The table's side of scrolling the grid over the whole dictionary, a row at
+// a time: each step moves the current entry and refills the grid's window.
+void BM_ScrollWholeDictionary(benchmark::State& state) {
+    Tabla tabla;
+    tabla.SetData(EmbeddedDictionary());
+    tabla.Open();
+    for (auto _ : state) {
+        tabla.First();
+        for (int row = 1; row < tabla.RecordCount(); ++row) tabla.MoveBy(1);
+        benchmark::DoNotOptimize(tabla.TablaINGLES.AsString());
+    }
+    state.counters["rows"] = tabla.RecordCount();
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(tabla.RecordCount()) * state.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScrollWholeDictionary)->Unit(benchmark::kMillisecond);
+
 class DiscardNote : public SuffixNoteSink {
 public:
     void SetNote(std::string_view note) override { benchmark::DoNotOptimize(note.data()); }
