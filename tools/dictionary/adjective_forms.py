@@ -19,25 +19,12 @@ the words whose look-up is right today keep it (words the frequency list
 ranks in the first 5,000 are left alone)."""
 from forms import participial_adjective
 from lookup import landings
-from style import POS_TEXT, capitalised, compose, fold
+from style import POS_TEXT, capitalised, compose, first_sense, fold
 from trust import fold_accents
 
 ADJECTIVE = POS_TEXT["adj"]
 ADVERB = POS_TEXT["adv"]
 VERB = POS_TEXT["vblex"]
-
-
-def groups_of(translation):
-    """[(abbreviation, [sense, ...])] of a composed translation ("s. x, y; v. z.")."""
-    found = []
-    for part in translation.rstrip(".").split("; "):
-        abbreviation, _, senses = part.partition(" ")
-        found.append((abbreviation, senses.split(", ")))
-    return found
-
-
-def first_sense(translation, abbreviation):
-    return next((senses[0] for a, senses in groups_of(translation) if a == abbreviation), None)
 
 
 def mente_adverb(adjective):

@@ -5,7 +5,7 @@ whose look-up reaches neither itself nor a stem gets an entry that points
 to its adjective, as the generated ones do ("Stupidest: superl. de stupid:
 estúpido.")."""
 from lookup import landings
-from style import POS_TEXT, capitalised, compose
+from style import POS_TEXT, capitalised, compose, first_sense
 
 # (ending, label, the endings a base may have in its place), likeliest first:
 # "crazier" is of "crazy", "finer" of "fine", "bigger" of "big".
@@ -30,11 +30,7 @@ def bases(word):
 
 
 def adjective_sense(translation):
-    for part in translation.rstrip(".").split("; "):
-        label, _, senses = part.partition(" ")
-        if label == POS_TEXT["adj"]:
-            return senses.split(", ")[0]
-    return None
+    return first_sense(translation, POS_TEXT["adj"])
 
 
 def comparative_entries(entries, everyday_words, wordnet_lemmas):

@@ -16,7 +16,7 @@ import collections
 
 from lookup import landings
 from merge import spanish_plural
-from style import POS_TEXT, capitalised, compose
+from style import POS_TEXT, capitalised, compose, first_sense
 
 WORDNET = "/usr/share/wordnet"
 # WordNet's exception files, the part of speech of their bases, and the label
@@ -59,17 +59,9 @@ def verb_labels(exceptions):
     return labels
 
 
-def first_sense_of(translation, abbreviation):
-    for part in translation.rstrip(".").split("; "):
-        label, _, senses = part.partition(" ")
-        if label == abbreviation:
-            return senses.split(", ")[0]
-    return None
-
-
 def form_text(form, base, pos, translation, label):
     """The form's entry, or None where the base's entry has no sense of the part of speech."""
-    sense = first_sense_of(translation, POS_TEXT[pos])
+    sense = first_sense(translation, POS_TEXT[pos])
     if sense is None:
         return None
     if pos == "n":

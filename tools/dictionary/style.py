@@ -68,6 +68,21 @@ def compose(groups):
     return text()
 
 
+def composed_groups(translation):
+    """[(abbreviation, [sense, ...])] of a composed translation ("s. x, y; v. z."):
+    compose's reverse, for the entries already made."""
+    found = []
+    for part in translation.rstrip(".").split("; "):
+        abbreviation, _, senses = part.partition(" ")
+        found.append((abbreviation, senses.split(", ")))
+    return found
+
+
+def first_sense(translation, abbreviation):
+    """The first sense of a composed translation's group, or None."""
+    return next((senses[0] for a, senses in composed_groups(translation) if a == abbreviation), None)
+
+
 def merge_abbreviations(lexicon_entry, pos_order):
     """Groups senses by abbreviation, in the given part-of-speech order."""
     merged = collections.OrderedDict()
