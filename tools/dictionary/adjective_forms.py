@@ -19,6 +19,7 @@ the words whose look-up is right today keep it (words the frequency list
 ranks in the first 5,000 are left alone)."""
 from forms import participial_adjective
 from lookup import landings
+from missing import form_label
 from style import POS_TEXT, capitalised, compose, first_sense, fold
 from trust import fold_accents
 
@@ -41,8 +42,7 @@ def participle_entry(word, base_translation, base, adjectives, counts):
     groups = [(ADJECTIVE, adjectives)]
     verb = first_sense(base_translation, VERB)
     if verb:
-        label = "ger." if word.endswith("ing") else "pret. y p.p."
-        groups.append(("%s de to %s:" % (label, base), [verb]))
+        groups.append(("%s de to %s:" % (form_label(word, "v"), base), [verb]))
     return compose(groups)
 
 
@@ -53,8 +53,7 @@ def off_noun_entry(word, base, own_senses, verb_senses):
     where neither is known."""
     groups = [(a, senses) for a, senses in own_senses if senses]
     if verb_senses:
-        label = "ger." if word.endswith("ing") else "pret. y p.p."
-        groups.append(("%s de to %s:" % (label, base), verb_senses[:1]))
+        groups.append(("%s de to %s:" % (form_label(word, "v"), base), verb_senses[:1]))
     return compose(groups) if groups else None
 
 

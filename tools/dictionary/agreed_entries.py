@@ -117,10 +117,11 @@ def add_irregular_forms(entries):
     (irregular_forms.py), then comparatives and superlatives
     (comparatives.py), where they take no other word's look-up away."""
     everyday, wordnet_lemmas = read_everyday_words(), set(wordnet.read_synsets()[0])
+    words = frequent_words(CANDIDATE_RANKS)
     for make in (lambda: irregular_form_entries(entries, everyday, wordnet_lemmas),
                  lambda: comparative_entries(entries, everyday, wordnet_lemmas)):
         new = make()
-        drop_intercepting(entries, new, frequent_words(CANDIDATE_RANKS), set(new))
+        drop_intercepting(entries, new, words, set(new))
         entries.update(new)
 
 
