@@ -5,12 +5,7 @@ E2E_PIDS=()
 E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
 
-# Whether a process runs (an ended child waiting to be reaped does not).
-running() {  # running PID
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../processes.sh"
 
 # Ends a process: TERM, then KILL where it still runs after five seconds, so
 # that a helper stuck on a slow machine cannot hang the teardown.

@@ -11,6 +11,8 @@
 # account made here if missing; the clients and the checks stay the caller's.
 #   source tests/wayland/lib.sh; sway_start [no-bar]; ...; sway_stop
 
+source "$(dirname "${BASH_SOURCE[0]}")/../processes.sh"
+
 SWAY_USER=${SWAY_USER:-vocablix-session}
 SWAY_PIDS=()
 SWAY_WORK=$(mktemp -d /tmp/vocablix-sway.XXXXXX)
@@ -54,13 +56,6 @@ CONF
   SWAY_PIDS+=($!)
   sway_wait_for 5 test -s "$SWAY_WORK/bus.address" || { echo "the session bus did not start"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$SWAY_WORK/bus.address")
-}
-
-# Whether a process runs (an ended child waiting to be reaped does not).
-sway_running() {  # sway_running PID
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
 }
 
 sway_wait_for() {  # sway_wait_for SECONDS COMMAND...
@@ -155,7 +150,7 @@ sway_stop() {
   # A process still there after five seconds is killed, so a teardown on a
   # loaded machine cannot hang the test.
   for pid in "${SWAY_PIDS[@]}" $session; do
-    sway_wait_for 5 eval "! sway_running $pid" || kill -9 "$pid" 2>/dev/null || true
+    sway_wait_for 5 eval "! running $pid" || kill -9 "$pid" 2>/dev/null || true
   done
   for pid in "${SWAY_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   SWAY_PIDS=()
