@@ -18,7 +18,7 @@ from missing import Reading, form_label, missing_words, read_verb_exceptions, re
 from order import by_wordnet_count
 from source_lookups import SpanishFrequency, reversed_spanish_english
 from sources import mcr, wiktionary, wordnet
-from sources.hunspell import hunspell_accepts_each
+from sources.hunspell import hunspell_accepts
 from sources.word_lists import read_everyday_words
 from style import POS_TEXT, capitalised, compose, encodable, fold
 from trust import agreed_spanish, read_false_friends, well_spelled_first
@@ -69,7 +69,7 @@ def add_agreed_entries(entries, counts):
     groups, forms = agreed_groups(missing, lambda w: readings(w, sources.known, verb_bases, pos_order),
                                   sources.agreed_of, pos_order, entries)
     spanish_words = {w for g in groups.values() for _, senses in g for s in senses for w in s.split()}
-    accepted = hunspell_accepts_each(spanish_words)
+    accepted = hunspell_accepts(spanish_words)
     groups = {lemma: [(abbreviation, well_spelled_first(senses, accepted)) for abbreviation, senses in g]
               for lemma, g in groups.items()}
     new = {lemma: (capitalised(lemma), compose(g)) for lemma, g in groups.items() if compose(g)}
