@@ -22,6 +22,7 @@ from sources.hunspell import hunspell_accepts
 from sources.word_lists import read_everyday_words
 from style import POS_TEXT, capitalised, compose, encodable, fold
 from trust import agreed_spanish, read_false_friends, well_spelled_first
+from verb_forms import verb_form_entries
 
 CANDIDATE_RANKS = 30000
 # Words ranked before this keep the look-up they have; forms read as adjectives
@@ -115,11 +116,13 @@ def keep_verb_forms_off_nouns(entries, new, groups, missing, rank):
 def add_irregular_forms(entries):
     """Adds the forms the generator does not spell: irregular ones
     (irregular_forms.py), then comparatives and superlatives
-    (comparatives.py), where they take no other word's look-up away."""
+    (comparatives.py), where they take no other word's look-up away; then the
+    learner band's verb forms that would show a noun first (verb_forms.py)."""
     everyday, wordnet_lemmas = read_everyday_words(), set(wordnet.read_synsets()[0])
     words = frequent_words(CANDIDATE_RANKS)
     for make in (lambda: irregular_form_entries(entries, everyday, wordnet_lemmas),
-                 lambda: comparative_entries(entries, everyday, wordnet_lemmas)):
+                 lambda: comparative_entries(entries, everyday, wordnet_lemmas),
+                 lambda: verb_form_entries(entries, words[LEARNER_RANKS_FROM:])):
         new = make()
         drop_intercepting(entries, new, words, set(new))
         entries.update(new)
