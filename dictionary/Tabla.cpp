@@ -179,7 +179,7 @@ void Tabla::Open() {
 
     entries_ = std::move(entries);
     keyed_ = keyed;
-    if (keyed_) IndexFirstBytes();
+    if (keyed_) IndexKeyStarts();
     active_ = true;
     current_ = entries_.empty() ? -1 : 0;
     windowStart_ = 0;
@@ -204,7 +204,20 @@ std::string_view Tabla::SearchKey(std::string_view text) const {
     return text.substr(0, static_cast<std::size_t>(TablaINGLES.Size));  // the key field's width
 }
 
-void Tabla::IndexFirstBytes() {
+namespace {
+
+// The second byte's bucket, in key order: the key ends after its first byte;
+// a byte below 'a'; 'a' to 'z' (A-Z folded); a byte above 'z'.
+int SecondByteBucket(std::string_view key) {
+    if (key.size() < 2) return 0;
+    const unsigned char c = FoldKeyByte(static_cast<unsigned char>(key[1]));
+    if (c < 'a') return 1;
+    return c <= 'z' ? 2 + (c - 'a') : 28;
+}
+
+}  // namespace
+
+void Tabla::IndexKeyStarts() {
     std::size_t index = 0;
     while (index < entries_.size() && Key(entries_[index]).empty()) ++index;
     for (unsigned b = 0; b < 256; ++b) {
@@ -212,15 +225,35 @@ void Tabla::IndexFirstBytes() {
         firstByteStart_[b] = static_cast<std::uint32_t>(index);
     }
     firstByteStart_[256] = static_cast<std::uint32_t>(entries_.size());
+    for (unsigned letter = 0; letter < 26; ++letter) {
+        auto& starts = letterStart_[letter];
+        index = firstByteStart_['a' + letter];
+        const std::size_t end = firstByteStart_['a' + letter + 1];
+        for (int bucket = 0; bucket < kSecondByteBuckets; ++bucket) {
+            while (index < end && SecondByteBucket(Key(entries_[index])) < bucket) ++index;
+            starts[static_cast<std::size_t>(bucket)] = static_cast<std::uint32_t>(index);
+        }
+        starts[kSecondByteBuckets] = static_cast<std::uint32_t>(end);
+    }
 }
 
 int Tabla::FirstNotBelow(std::string_view key) const {
     RequireSearchable();
     if (key.empty()) return 0;  // every key is at least the empty one
     const unsigned first = FoldKeyByte(static_cast<unsigned char>(key[0]));
-    const auto found = std::lower_bound(
-        entries_.begin() + firstByteStart_[first], entries_.begin() + firstByteStart_[first + 1], key,
-        [this](const StoredEntry& e, std::string_view k) { return CompareKeys(Key(e), k) < 0; });
+    std::uint32_t from = firstByteStart_[first];
+    std::uint32_t to = firstByteStart_[first + 1];
+    if (first >= 'a' && first <= 'z') {
+        // Keys of an earlier bucket sort before the key and keys of a later
+        // one after it, so the first key not below it lies in its own bucket
+        // or, where that is empty, starts the next.
+        const auto& starts = letterStart_[first - 'a'];
+        const auto bucket = static_cast<std::size_t>(SecondByteBucket(key));
+        from = starts[bucket];
+        to = starts[bucket + 1];
+    }
+    const auto found = std::lower_bound(entries_.begin() + from, entries_.begin() + to, key,
+                                        [this](const StoredEntry& e, std::string_view k) { return CompareKeys(Key(e), k) < 0; });
     return static_cast<int>(found - entries_.begin());
 }
 

@@ -133,7 +133,7 @@ private:
     void RequireSearchable() const;
     std::string_view SearchKey(std::string_view text) const;  // the text cut to the key's width
     int FirstNotBelow(std::string_view key) const;            // index of the first entry not below the key
-    void IndexFirstBytes();
+    void IndexKeyStarts();
     void MakeCurrent(int index);                              // refills the window around index
     void Notify(TablaChange change);
 
@@ -146,6 +146,12 @@ private:
     // first): a key search looks only there. 1 KiB, for a third fewer
     // comparisons a search.
     std::array<std::uint32_t, 257> firstByteStart_{};
+    // Of the keys that start with the letter 'a' + l, those whose second byte
+    // falls in bucket k (SecondByteBucket) lie at [letterStart_[l][k],
+    // letterStart_[l][k + 1]): 3 KiB, for about five fewer comparisons a
+    // search of a word.
+    static constexpr int kSecondByteBuckets = 29;
+    std::array<std::array<std::uint32_t, kSecondByteBuckets + 1>, 26> letterStart_{};
     bool active_ = false;
     bool keyed_ = false;  // the data named a key order
     int current_ = -1;

@@ -191,18 +191,27 @@ TEST(TablaEmpty, SearchesFindNothingAndFieldsReadEmpty) {
     EXPECT_EQ(tabla.RecNo(), 0);
 }
 
-// Keys that start with every kind of byte, empty ones, and first bytes with
-// no key at all: both searches, and the searches that leave the table where
-// it is, agree with a plain scan of the table in key order.
-TEST(TablaSearches, AgreeWithAScanWhateverTheKeysFirstByte) {
+// Keys that start with every kind of byte, empty ones, first bytes with no
+// key at all, and after a letter every kind of second byte (none, below 'a',
+// a letter in either case, above 'z') and second bytes with no key: both
+// searches, and the searches that leave the table where it is, agree with a
+// plain scan of the table in key order.
+TEST(TablaSearches, AgreeWithAScanWhateverTheKeysFirstTwoBytes) {
     const auto stored = WriteStoredDictionary({{"", "empty"},
                                                {"", "empty too"},
                                                {" space", "1"},
                                                {"'tis", "2"},
+                                               {"A", "a"},
+                                               {"a b", "a space"},
+                                               {"A-z", "a hyphen"},
                                                {"Abbot", "3"},
                                                {"abbot", "4"},
+                                               {"aM", "a capital"},
                                                {"Azure", "5"},
+                                               {"a{", "a brace"},
+                                               {"a\xe9", "an accent"},
                                                {"c", "6"},
+                                               {"m-", "m hyphen"},
                                                {"Zoo", "7"},
                                                {"zz", "8"},
                                                {"\xc9xito", "9"},
@@ -217,7 +226,9 @@ TEST(TablaSearches, AgreeWithAScanWhateverTheKeysFirstByte) {
         return tabla.RecordCount() + 1;
     };
     for (const char* key : {"", " ", " space", "'", "a", "ABBOT", "abbots", "b", "B", "c", "ca", "y", "zoo", "zzz", "{",
-                            "\xc9", "\xe9xito", "\xfe", "\xff", "\xff\xff"}) {
+                            "\xc9", "\xe9xito", "\xfe", "\xff", "\xff\xff", "A ", "a b", "a-", "a-z", "a[", "aa",
+                            "am", "AM", "amz", "az", "azz", "a{", "a|", "a\xe9", "a\xff", "cz", "m", "m ", "m-", "ma",
+                            "n", "zo"}) {
         const int expected = firstNotBelow(key);
         const bool exists = expected <= tabla.RecordCount() && CompareKeys(tabla.EntryAt(expected).ingles, key) == 0;
         EXPECT_EQ(tabla.PositionOfKey(key), exists ? expected : 0) << key;
