@@ -18,9 +18,9 @@ Only words the look-up takes to their base with a note get such an entry;
 the words whose look-up is right today keep it (words the frequency list
 ranks in the first 5,000 are left alone)."""
 from forms import participial_adjective
-from lookup import landings
+from lookup import bases_reached
 from missing import form_label
-from style import POS_TEXT, capitalised, compose, first_sense, fold
+from style import POS_TEXT, capitalised, compose, first_sense
 from trust import fold_accents
 
 ADJECTIVE = POS_TEXT["adj"]
@@ -73,13 +73,8 @@ def add_adjective_readings(entries, new, words, agreed_of, counts):
     Returns the words given an entry."""
     candidates = [w for w in words if w not in entries and w not in new and w.endswith(("ing", "ed", "ly"))]
     all_entries = dict(entries, **new)
-    landed = landings([h for h, _ in all_entries.values()], candidates)
     added = set()
-    for word in candidates:
-        headword, own = landed[word]
-        base = fold(headword) if headword else None
-        if not own or base == word or base not in all_entries:
-            continue
+    for word, base in bases_reached(all_entries, candidates).items():
         translation = all_entries[base][1]
         if word.endswith("ly"):
             adverbs = agreed_of(word, "adv")

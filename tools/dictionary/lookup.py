@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 
 from project import BUILD
-from style import key
+from style import fold, key
 
 
 def landings(headwords, words):
@@ -25,3 +25,17 @@ def landings(headwords, words):
                                 text=True).stdout.splitlines()
     fields = [line.split("\t") if line else [None] * 5 for line in answer]
     return {w: (f[1], f[4] == "own") for w, f in zip(words, fields)}
+
+
+def bases_reached(entries, words):
+    """{word: lower-case base} for the words whose copied look-up in a
+    dictionary of entries ({lower-case headword: (headword, translation)})
+    reaches another entry as the word's stem (an ending rule's base)."""
+    landed = landings([h for h, _ in entries.values()], words)
+    bases = {}
+    for word in words:
+        headword, own = landed[word]
+        base = fold(headword) if headword else None
+        if own and base != word and base in entries:
+            bases[word] = base
+    return bases

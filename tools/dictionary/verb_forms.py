@@ -4,9 +4,9 @@ polvo."): the form gets an entry of its own that opens on the base entry's
 own verb senses ("Dusted: pret. y p.p. de to dust: quitar el polvo."), so
 that a verb form shows a verb first. No sense is added: the senses are the
 base entry's. Words ranked in the first 5,000 keep their look-up."""
-from lookup import landings
+from lookup import bases_reached
 from missing import form_label
-from style import POS_TEXT, capitalised, compose, composed_groups, fold
+from style import POS_TEXT, capitalised, compose, composed_groups
 
 VERB = POS_TEXT["vblex"]
 FORM_ENDINGS = ("ed", "ing")
@@ -28,13 +28,8 @@ def verb_form_entries(entries, words):
     that entries ({lower-case headword: (headword, translation)}) lack and
     whose look-up reaches a base entry as above."""
     candidates = [w for w in words if w not in entries and w.endswith(FORM_ENDINGS)]
-    landed = landings([h for h, _ in entries.values()], candidates)
     new = {}
-    for word in candidates:
-        headword, own = landed[word]
-        base = fold(headword) if headword else None
-        if not own or base == word or base not in entries:
-            continue
+    for word, base in bases_reached(entries, candidates).items():
         text = verb_form_entry(word, base, entries[base][1])
         if text:
             new[word] = (capitalised(word), text)
