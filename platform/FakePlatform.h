@@ -15,21 +15,20 @@ namespace vocablix {
 
 class FakeClipboard : public Clipboard {
 public:
-    bool HasText() override { return text_.has_value(); }
-    std::string ReadText() override {
-        ++reads;
-        if (locked) throw ClipboardError();
-        if (readFailure) throw std::runtime_error(readFailure);
-        return text_.value_or("");
-    }
+    bool HasText() override { return text_.has_value() && !secret_; }
+    std::string ReadText() override { return Read(false); }
+    bool HasTextToPaste() override { return text_.has_value(); }
+    std::string ReadTextToPaste() override { return Read(true); }
     void SetText(const std::string& value) override { Put(value); }
     std::uint64_t ChangeCount() override { return changes_; }
     void OnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
 
     // Another program puts this on the clipboard (nullopt: no text on offer,
-    // a picture say), and the clipboard announces the change.
-    void Put(std::optional<std::string> value) {
+    // a picture say), and the clipboard announces the change. A password
+    // manager marks its text as secret.
+    void Put(std::optional<std::string> value, bool secret = false) {
         text_ = std::move(value);
+        secret_ = secret;
         ++changes_;
         if (onChange_ && announces) onChange_();
     }
@@ -41,7 +40,16 @@ public:
     int reads = 0;
 
 private:
+    std::string Read(bool secretToo) {
+        ++reads;
+        if (locked) throw ClipboardError();
+        if (readFailure) throw std::runtime_error(readFailure);
+        if (secret_ && !secretToo) return {};
+        return text_.value_or("");
+    }
+
     std::optional<std::string> text_;
+    bool secret_ = false;
     std::uint64_t changes_ = 0;
     std::function<void()> onChange_;
 };

@@ -15,15 +15,21 @@ class QMenu;
 
 namespace vocablix {
 
-// The clipboard's plain-text format, as Windows-1252 bytes.
+// The clipboard's plain-text format, as Windows-1252 bytes. A text its owner
+// marks as secret (a password manager's copy) is there for the user's own
+// paste only: to everything else it counts as no text, so that it is never
+// shown.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
-    // Whether text is on offer, without reading it.
+    // Whether text is on offer, without reading it; a secret text is not.
     virtual bool HasText() = 0;
-    // The text up to its first NUL; the empty text when none is on offer.
-    // Throws ClipboardError when the clipboard cannot be read.
+    // The text up to its first NUL; the empty text when none is on offer or
+    // it is secret. Throws ClipboardError when the clipboard cannot be read.
     virtual std::string ReadText() = 0;
+    // The same for a paste, which takes a secret text too.
+    virtual bool HasTextToPaste() = 0;
+    virtual std::string ReadTextToPaste() = 0;
     virtual void SetText(const std::string& text) = 0;
     // Moves whenever the clipboard announces a change (new data or a new
     // owner). While it stays the same, ReadText gives the text it gave last.

@@ -7,8 +7,10 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <QtEndian>
 #include <cstdlib>
 
+#include "platform/PasswordManagerMark.h"
 #include "platform/QtText.h"
 #include "translation/TrayTooltip.h"
 #if VOCABLIX_X11_CLIPBOARD
@@ -61,6 +63,21 @@ const QScreen* ScreenAt(QPoint point) {
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// Whether a password manager marks the data as secret (see QtClipboard). Qt
+// names a registered Windows format application/x-qt-windows-mime;value="NAME".
+bool MarkedSecret(const QMimeData& data) {
+    const auto windowsFormat = [](const char* name) {
+        return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+    };
+    if (data.hasFormat(QLatin1String(kPasswordManagerHint.data(), kPasswordManagerHint.size()))) return true;
+    if (data.hasFormat(windowsFormat("ExcludeClipboardContentFromMonitorProcessing"))) return true;
+    const QString history = windowsFormat("CanIncludeInClipboardHistory");
+    if (!data.hasFormat(history)) return false;
+    // A DWORD, little-endian; Windows may hand over a block longer than it.
+    const QByteArray allowed = data.data(history);
+    return allowed.size() >= 4 && qFromLittleEndian<quint32>(allowed.constData()) == 0;
+}
+
 }  // namespace
 
 QtClipboard::QtClipboard() {
@@ -71,20 +88,22 @@ QtClipboard::QtClipboard() {
     });
 }
 
-bool QtClipboard::HasText() {
-    if (cached_) return true;
+bool QtClipboard::Has(bool secretToo) {
+    if (cached_) return secretToo || !cached_->secret;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    return data && data->hasText() && (secretToo || !MarkedSecret(*data));
 }
 
-std::string QtClipboard::ReadText() {
-    if (cached_) return *cached_;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data) throw ClipboardError();
-    std::string text = CopiedFromQString(data->text());
-    text.resize(std::min(text.size(), text.find('\0')));  // plain text ends at its first NUL
-    cached_ = text;
-    return text;
+std::string QtClipboard::Read(bool secretToo) {
+    if (!cached_) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data) throw ClipboardError();
+        std::string text = CopiedFromQString(data->text());
+        text.resize(std::min(text.size(), text.find('\0')));  // plain text ends at its first NUL
+        cached_ = TextRead{std::move(text), MarkedSecret(*data)};
+    }
+    if (cached_->secret && !secretToo) return {};
+    return cached_->text;
 }
 
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }

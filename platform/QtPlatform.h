@@ -12,18 +12,31 @@ namespace vocablix {
 
 // Reads the system clipboard through QClipboard, on the GUI thread. The text
 // is kept until the clipboard announces a change. Used where the X clipboard
-// reader is not (Windows, the offscreen platform).
+// reader is not (Windows, the offscreen platform). A text is secret when the
+// data beside it carries a password manager's mark: Windows' registered
+// formats "ExcludeClipboardContentFromMonitorProcessing" (present) or
+// "CanIncludeInClipboardHistory" (a DWORD 0), or the X11 and Wayland mark
+// (PasswordManagerMark.h).
 class QtClipboard : public QObject, public Clipboard {
 public:
     QtClipboard();
-    bool HasText() override;
-    std::string ReadText() override;
+    bool HasText() override { return Has(false); }
+    std::string ReadText() override { return Read(false); }
+    bool HasTextToPaste() override { return Has(true); }
+    std::string ReadTextToPaste() override { return Read(true); }
     void SetText(const std::string& text) override;
     std::uint64_t ChangeCount() override { return changes_; }
     void OnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
 
 private:
-    std::optional<std::string> cached_;
+    bool Has(bool secretToo);
+    std::string Read(bool secretToo);
+
+    struct TextRead {
+        std::string text;
+        bool secret;
+    };
+    std::optional<TextRead> cached_;
     std::uint64_t changes_ = 0;
     std::function<void()> onChange_;
 };

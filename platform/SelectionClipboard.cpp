@@ -33,7 +33,7 @@ SelectionClipboard::~SelectionClipboard() {
 }
 
 void SelectionClipboard::Take(SelectionContent content) {
-    Known known{content.kind, nullptr};
+    Known known{content.kind, nullptr, content.secret};
     if (content.kind == SelectionContent::Kind::Text) {
         known.text = std::make_shared<const std::string>(ToWindows1252(content));
     }
@@ -52,19 +52,28 @@ void SelectionClipboard::Take(SelectionContent content) {
         Qt::QueuedConnection);
 }
 
-bool SelectionClipboard::HasText() {
+bool SelectionClipboard::HasText() { return Has(false); }
+bool SelectionClipboard::HasTextToPaste() { return Has(true); }
+std::string SelectionClipboard::ReadText() { return Read(false); }
+std::string SelectionClipboard::ReadTextToPaste() { return Read(true); }
+
+// Each look copies what is known under the lock: a text and its mark are
+// always taken together.
+bool SelectionClipboard::Has(bool secretToo) {
     const std::lock_guard lock(mutex_);
-    return known_.kind == SelectionContent::Kind::Text;
+    return known_.kind == SelectionContent::Kind::Text && (secretToo || !known_.secret);
 }
 
-std::string SelectionClipboard::ReadText() {
+std::string SelectionClipboard::Read(bool secretToo) {
     Known known;
     {
         const std::lock_guard lock(mutex_);
         known = known_;
     }
     switch (known.kind) {
-        case SelectionContent::Kind::Text: return *known.text;  // copied outside the lock
+        case SelectionContent::Kind::Text:
+            if (known.secret && !secretToo) return {};
+            return *known.text;  // copied outside the lock
         case SelectionContent::Kind::NoText: return {};
         case SelectionContent::Kind::Asking:
         case SelectionContent::Kind::Silent: break;

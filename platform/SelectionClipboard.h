@@ -22,6 +22,8 @@ public:
     bool HasText() override;
     // Throws ClipboardError while the owner is being asked or was silent.
     std::string ReadText() override;
+    bool HasTextToPaste() override;
+    std::string ReadTextToPaste() override;
     std::uint64_t ChangeCount() override;
     void OnChange(std::function<void()> handler) override;
 
@@ -36,10 +38,13 @@ protected:
 
 private:
     void Take(SelectionContent content);  // on the reader's thread
+    bool Has(bool secretToo);
+    std::string Read(bool secretToo);
 
     struct Known {
         SelectionContent::Kind kind = SelectionContent::Kind::Asking;
         std::shared_ptr<const std::string> text;  // Windows-1252, up to its first NUL
+        bool secret = false;
     };
     std::mutex mutex_;  // held only to swap or copy what is known
     std::condition_variable answered_;

@@ -20,6 +20,7 @@ struct SelectionContent {
     Kind kind = Kind::Asking;
     std::string bytes;
     Encoding encoding = Encoding::Utf8;
+    bool secret = false;  // the owner marks the text as a password manager's (PasswordManagerMark.h)
 };
 
 class SelectionReader {

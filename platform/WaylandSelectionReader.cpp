@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ext-data-control-v1-client.h"
+#include "platform/PasswordManagerMark.h"
 #include "wlr-data-control-unstable-v1-client.h"
 
 namespace vocablix {
@@ -109,6 +110,7 @@ struct WaylandSelectionReader::Session {
     struct Incoming {
         int fd;
         SelectionContent::Encoding encoding;
+        bool secret;
         std::string bytes;
         Clock::time_point deadline;
     };
@@ -143,8 +145,8 @@ struct WaylandSelectionReader::Session {
     }
     bool DispatchQueued();
     void TakePendingText();
-    void Receive(int fd, SelectionContent::Encoding encoding) {
-        incoming = Incoming{fd, encoding, {}, Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs)};
+    void Receive(int fd, SelectionContent::Encoding encoding, bool secret) {
+        incoming = Incoming{fd, encoding, secret, {}, Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs)};
     }
     void ReadIncoming();
     void EndIncoming() {
@@ -207,8 +209,11 @@ struct DataControlSession final : WaylandSelectionReader::Session {
         }
         report({SelectionContent::Kind::Asking, {}, {}});
         const std::vector<std::string>& offered = types[offer];
+        const auto offers = [&](std::string_view type) {
+            return std::find(offered.begin(), offered.end(), type) != offered.end();
+        };
         for (std::string_view type : WaylandSelectionReader::kTextTypes) {
-            if (std::find(offered.begin(), offered.end(), type) == offered.end()) continue;
+            if (!offers(type)) continue;
             // Only our end waits on nothing: the source gets a plain
             // blocking descriptor, as every source expects.
             int fds[2];
@@ -218,7 +223,7 @@ struct DataControlSession final : WaylandSelectionReader::Session {
             }
             P::Receive(offer, type.data(), fds[1]);  // the request carries a copy of the descriptor
             close(fds[1]);
-            Receive(fds[0], EncodingOf(type));
+            Receive(fds[0], EncodingOf(type), offers(kPasswordManagerHint));
             return;
         }
         report({SelectionContent::Kind::NoText, {}, {}});
@@ -429,7 +434,8 @@ void WaylandSelectionReader::Session::ReadIncoming() {
         }
         if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
         // The end of the text (or a broken pipe, which ends it as far as it came).
-        SelectionContent content{SelectionContent::Kind::Text, std::move(incoming->bytes), incoming->encoding};
+        SelectionContent content{SelectionContent::Kind::Text, std::move(incoming->bytes), incoming->encoding,
+                                 incoming->secret};
         EndIncoming();
         report(std::move(content));
         return;

@@ -7,7 +7,9 @@
 // own, it reads the text of each new selection once, through a pipe, in the
 // first of kTextTypes that the source offers. A source that does not write
 // its text within the time-out is taken as silent and not asked again until
-// the next selection. Nothing here waits on the thread that made it.
+// the next selection. A text whose source also offers the password
+// manager's mark is reported as secret (PasswordManagerMark.h). Nothing here
+// waits on the thread that made it.
 #include <array>
 #include <memory>
 #include <string>

@@ -15,6 +15,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/PasswordManagerMark.h"
+
 namespace vocablix {
 namespace {
 
@@ -32,7 +34,7 @@ ReplyPtr<Reply> Owned(Reply* reply) {
 // taken in turn from a few, so that a late answer to an abandoned request is
 // never taken for the answer to the current one.
 struct Atoms {
-    xcb_atom_t clipboard, targets, incr, utf8String, string, text, compoundText;
+    xcb_atom_t clipboard, targets, incr, utf8String, string, text, compoundText, passwordManagerHint;
     xcb_atom_t properties[4];
 };
 
@@ -44,6 +46,7 @@ std::optional<Atoms> InternAtoms(xcb_connection_t* c) {
                            "STRING",
                            "TEXT",
                            "COMPOUND_TEXT",
+                           kPasswordManagerHint.data(),
                            "VOCABLIX_CLIPBOARD_0",
                            "VOCABLIX_CLIPBOARD_1",
                            "VOCABLIX_CLIPBOARD_2",
@@ -61,8 +64,8 @@ std::optional<Atoms> InternAtoms(xcb_connection_t* c) {
         atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
     if (!complete) return std::nullopt;
-    return Atoms{atoms[0], atoms[1], atoms[2], atoms[3],
-                 atoms[4], atoms[5], atoms[6], {atoms[7], atoms[8], atoms[9], atoms[10]}};
+    return Atoms{atoms[0], atoms[1], atoms[2], atoms[3],  atoms[4],
+                 atoms[5], atoms[6], atoms[7], {atoms[8], atoms[9], atoms[10], atoms[11]}};
 }
 
 }  // namespace
@@ -84,6 +87,7 @@ struct XcbSelectionReader::Connection {
         xcb_atom_t property;
         std::deque<xcb_atom_t> textTargets;  // still to try, best first
         bool textListed = false;             // the owner listed a text target
+        bool secret = false;                 // the owner listed the password manager's mark
         bool incremental = false;            // the text comes in parts (INCR)
         xcb_atom_t type = XCB_ATOM_NONE;     // the type of the text's parts
         std::string bytes;
@@ -274,6 +278,7 @@ void XcbSelectionReader::Connection::OnSelectionNotify(const xcb_selection_notif
             if (offers(target)) request->textTargets.push_back(target);
         }
         request->textListed = !request->textTargets.empty();
+        request->secret = offers(atoms.passwordManagerHint);
         TryNextTextTarget();
         return;
     }
@@ -305,6 +310,7 @@ void XcbSelectionReader::Connection::Finish(SelectionContent content) {
     // of a COMPOUND_TEXT without escapes, the best this reader makes of it.
     const bool latin1 = request->type == atoms.string || request->type == atoms.compoundText;
     content.encoding = latin1 ? SelectionContent::Encoding::Latin1 : SelectionContent::Encoding::Utf8;
+    content.secret = request->secret;
     request.reset();
     report(std::move(content));
 }

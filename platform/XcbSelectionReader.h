@@ -3,7 +3,9 @@
 // over an X connection of its own, and reads its text once after each change
 // of owner. XFixes tells it of every new owner. An owner that does not answer
 // within the time-out is taken as silent and not asked again until the
-// clipboard has a new owner. Nothing here waits on the thread that made it.
+// clipboard has a new owner. A text whose owner lists the password manager's
+// mark among its targets is reported as secret (PasswordManagerMark.h).
+// Nothing here waits on the thread that made it.
 #include <memory>
 
 #include "platform/SelectionReader.h"

@@ -23,7 +23,7 @@ SearchBox::SearchBox(Clipboard& clipboard, QWidget* parent) : QLineEdit(parent),
 void SearchBox::PasteFromClipboard() {
     if (isReadOnly()) return;
     try {
-        if (clipboard_.HasText()) insert(ToQString(clipboard_.ReadText()));
+        if (clipboard_.HasTextToPaste()) insert(ToQString(clipboard_.ReadTextToPaste()));
     } catch (const ClipboardError&) {
         // nothing to paste while the clipboard cannot be read
     }
@@ -52,7 +52,7 @@ QMenu* SearchBox::CreateEditMenu() {
         ->setEnabled(editable && selected && shown);
     menu->addAction(WithKey(tr("&Copy"), QKeySequence::Copy), this, &QLineEdit::copy)->setEnabled(selected && shown);
     menu->addAction(WithKey(tr("&Paste"), QKeySequence::Paste), this, &SearchBox::PasteFromClipboard)
-        ->setEnabled(editable && clipboard_.HasText());
+        ->setEnabled(editable && clipboard_.HasTextToPaste());
     menu->addAction(tr("Delete"), this, [this] { del(); })->setEnabled(editable && selected);
     menu->addSeparator();
     menu->addAction(WithKey(tr("Select All"), QKeySequence::SelectAll), this, &QLineEdit::selectAll)

@@ -17,7 +17,8 @@ public:
 
     // The standard edit menu, with Paste over the clipboard reader.
     QMenu* CreateEditMenu();
-    // Inserts the clipboard's text in place of the selection; an unreadable
+    // Inserts the clipboard's text in place of the selection, a password
+    // manager's secret text too (the user asked for it); an unreadable
     // clipboard or one without text inserts nothing.
     void PasteFromClipboard();
 

@@ -48,11 +48,12 @@ wait_for 5 tray_embedded
 wait_for 5 splash_shown
 wait_for 8 splash_gone
 xdotool mousemove 500 400
-# own_clipboard OWNER TEXT: the owner (GTK or Qt below) takes the clipboard
-# with the text and keeps it until the next one comes.
+# own_clipboard OWNER TEXT [FORMAT=DATA...]: the owner (GTK or Qt below)
+# takes the clipboard with the text (the Qt one with data of other formats
+# beside it) and keeps it until the next one comes.
 own_clipboard() {
   [[ -n "${OWNER_PID:-}" ]] && kill "$OWNER_PID" 2>/dev/null
-  "$1" "$2" >"$E2E_WORK/owner.out" 2>&1 &
+  "$@" >"$E2E_WORK/owner.out" 2>&1 &
   OWNER_PID=$!
   E2E_PIDS+=($!)
   wait_for 5 grep -q owner "$E2E_WORK/owner.out"
@@ -82,6 +83,15 @@ for toolkit in GTK Qt; do
   done
   own_clipboard "$toolkit" "walked"  # the last text differs from the next toolkit's first
 done
+# A password manager's copy: beside the word, the owner offers the target
+# x-kde-passwordManagerHint with "secret". No tip; and the same word copied
+# unmarked next shows its tip, so the program was looking and had not taken
+# the secret text as seen.
+wait_for 7 tip_hidden
+own_clipboard Qt "zoo" "x-kde-passwordManagerHint=secret"
+check "Qt: 'zoo' marked secret by a password manager shows no tip within a second" no_tip_within_a_second
+own_clipboard Qt "zoo"
+check "Qt: 'zoo' copied next without the mark shows the tip 'Zoo: ...'" wait_for 2 tip_named "Zoo: "
 stop_all
 
 echo "== Salir from the tray menu, while the main window is hidden"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSystemTrayIcon>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/QtPlatform.h"
@@ -68,6 +70,58 @@ TEST(QtClipboard, KeepsTheTextUntilTheClipboardAnnouncesAChange) {
     clipboard.SetText("zoo\xe9");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("zoo\u00e9"));
 }
+
+// What a password manager puts beside its text, on Windows (Qt names a
+// registered format application/x-qt-windows-mime;value="NAME") and on X11
+// and Wayland, and whether the text is then secret: seen as no text, though
+// a paste still takes it.
+struct MarkCase {
+    const char* name;
+    std::vector<std::pair<QString, QByteArray>> formats;
+    bool secret;
+};
+
+QString WindowsFormat(const char* name) {
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+}
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class QtClipboardMarkTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(QtClipboardMarkTest, ATextMarkedSecretIsOnOfferOnlyToPaste) {
+    const MarkCase& c = GetParam();
+    auto* data = new QMimeData;  // the clipboard takes it
+    data->setText(QStringLiteral("house"));
+    for (const auto& [format, bytes] : c.formats) data->setData(format, bytes);
+    QtClipboard clipboard;
+    QGuiApplication::clipboard()->setMimeData(data);
+    EXPECT_EQ(clipboard.HasText(), !c.secret);
+    EXPECT_EQ(clipboard.ReadText(), c.secret ? "" : "house");
+    EXPECT_TRUE(clipboard.HasTextToPaste());
+    EXPECT_EQ(clipboard.ReadTextToPaste(), "house");
+    EXPECT_EQ(clipboard.HasText(), !c.secret);  // the same once the text is kept
+}
+
+const QByteArray kDword0("\0\0\0\0", 4);
+const QByteArray kDword1("\1\0\0\0", 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtClipboardMarkTest,
+    testing::Values(MarkCase{"Unmarked", {}, false},
+                    MarkCase{"ExcludedFromMonitors",  // present, whatever its data
+                             {{WindowsFormat("ExcludeClipboardContentFromMonitorProcessing"), QByteArray()}},
+                             true},
+                    MarkCase{"KeptOutOfHistory", {{WindowsFormat("CanIncludeInClipboardHistory"), kDword0}}, true},
+                    MarkCase{"KeptOutOfHistoryInALongerBlock",
+                             {{WindowsFormat("CanIncludeInClipboardHistory"), kDword0 + QByteArray(4, '\x55')}},
+                             true},
+                    MarkCase{"AllowedInHistory", {{WindowsFormat("CanIncludeInClipboardHistory"), kDword1}}, false},
+                    MarkCase{"HistoryValueCutShort",
+                             {{WindowsFormat("CanIncludeInClipboardHistory"), QByteArray(2, '\0')}}, false},
+                    MarkCase{"OtherWindowsFormat", {{WindowsFormat("Rich Text Format"), "{\\rtf1 house}"}}, false},
+                    MarkCase{"PasswordManagerHint", {{QStringLiteral("x-kde-passwordManagerHint"), "secret"}}, true}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 // The icon's activations as Qt reports them, and which of them open the main
 // window: each click of a double-click on a window tray arrives as a Trigger

@@ -7,6 +7,7 @@
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
+#include "ui/SearchBox.h"
 
 namespace vocablix::test {
 namespace {
@@ -157,6 +158,38 @@ TEST_F(WatcherTest, ATextThatCannotBeAWordOrPhraseShowsNoTip) {
     EXPECT_EQ(fakes.tray.hint, "Walk: s. paseo; v. andar.");
     Copy("walked,");  // a word again after them: shown
     EXPECT_TRUE(TipShownAgain());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A password manager marks the text it copies as secret: the tick returns
+// at its first step, without reading it, so nothing shows it, though it is a
+// word; the user's own paste into the search box still takes it.
+TEST_F(WatcherTest, ATextMarkedSecretShowsNothingAndCanStillBePasted) {
+    Copy("Walked,");
+    tip->TimerTimer();
+    const int row = DBGrid1()->currentIndex().row();
+    const int reads = fakes.clipboard.reads;
+    QSignalSpy boxChanges(Edit1(), &QLineEdit::textChanged);
+    fakes.clipboard.Put("house", true);
+    window->Timer1Timer();
+    EXPECT_FALSE(TipShownAgain());
+    EXPECT_EQ(fakes.clipboard.reads, reads);
+    EXPECT_EQ(boxChanges.count(), 0);
+    EXPECT_EQ(Edit1()->text(), "walked,");
+    EXPECT_EQ(Current(), "Walk");
+    EXPECT_EQ(DBGrid1()->currentIndex().row(), row);
+    EXPECT_EQ(fakes.tray.hint, "Walk: s. paseo; v. andar.");
+    EXPECT_EQ(window->Watcher().UltimoTexto(), "walked,");
+
+    auto* box = dynamic_cast<SearchBox*>(Edit1());
+    ASSERT_TRUE(box);
+    box->clear();
+    box->PasteFromClipboard();
+    EXPECT_EQ(box->text(), "house");
+
+    Copy("house");  // the same word copied unmarked: shown
+    EXPECT_TRUE(TipShownAgain());
+    EXPECT_EQ(fakes.tray.hint, "House: s. casa; v. albergar.");
     EXPECT_TRUE(errors.empty());
 }
 

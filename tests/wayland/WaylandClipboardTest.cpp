@@ -128,6 +128,38 @@ INSTANTIATE_TEST_SUITE_P(
                              std::string(1 << 20, 'w'), "text/plain;charset=utf-8"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// What a source offers beside its text, and whether the text is then
+// secret: no text to be shown, though a paste still takes it. The mark's
+// own data is never asked for.
+struct MarkCase {
+    const char* name;
+    QByteArray commands;
+    bool secret;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class WaylandClipboardMarkTest : public WaylandClipboardTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(WaylandClipboardMarkTest, ATextMarkedByAPasswordManagerIsOnOfferOnlyToPaste) {
+    const MarkCase& c = GetParam();
+    Select(c.commands + "add text/plain;charset=utf-8 house\n");
+    EXPECT_EQ(clipboard->HasText(), !c.secret);
+    EXPECT_EQ(clipboard->ReadText(), c.secret ? "" : "house");
+    EXPECT_TRUE(clipboard->HasTextToPaste());
+    EXPECT_EQ(clipboard->ReadTextToPaste(), "house");
+    EXPECT_EQ(source->Requests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaylandClipboardMarkTest,
+    testing::Values(MarkCase{"Unmarked", "", false},
+                    MarkCase{"OtherTypeBeside", "add text/html <b>house</b>\n", false},
+                    MarkCase{"PasswordManagerHint", "add x-kde-passwordManagerHint secret\n", true},
+                    MarkCase{"HintAmongOthers", "add text/html <b>house</b>\nadd x-kde-passwordManagerHint secret\n",
+                             true}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WaylandClipboardTest, ASelectionIsReadOnceAndEachNewOneMovesTheCount) {
     Select("add text/plain;charset=utf-8 house\n");
     const std::uint64_t count = clipboard->ChangeCount();

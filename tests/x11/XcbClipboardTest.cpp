@@ -1,5 +1,6 @@
 // The X clipboard reader against a real X server (run by x11-tests.sh under
-// Xvfb), with xclip and a silent test client as the clipboard's owners.
+// Xvfb), with xclip, a Qt program and a silent test client as the
+// clipboard's owners.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QProcess>
@@ -14,6 +15,7 @@ namespace vocablix {
 namespace {
 
 const char* gSilentOwner = nullptr;  // the path of the silent test client
+const char* gQtOwner = nullptr;      // the path of vocablix_qt_clipboard_owner
 // One reader for all cases, as in the program, which connects once: the X
 // server may drop a connection made right after the same process closed one.
 XcbClipboard* gClipboard = nullptr;
@@ -52,6 +54,16 @@ protected:
         owner->closeWriteChannel();
         ASSERT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before && Answered(); }));
     }
+    // A Qt program that owns the clipboard with this text and FORMAT=DATA
+    // beside it, until killed.
+    void OwnWithQt(const QString& text, const QStringList& formats) {
+        ASSERT_TRUE(gQtOwner);
+        const std::uint64_t before = clipboard->ChangeCount();
+        auto& owner = owners.emplace_back(std::make_unique<QProcess>());
+        owner->start(QString::fromLocal8Bit(gQtOwner), QStringList{text} + formats);
+        ASSERT_TRUE(owner->waitForReadyRead(5000)) << owner->readAllStandardError().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return clipboard->ChangeCount() > before && Answered(); }));
+    }
     // True once the owner's answer (or its silence) is known.
     bool Answered() { return vocablix::Answered(*clipboard); }
 
@@ -85,6 +97,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, XcbClipboardTextTest,
                                          TextCase{"InPartsOverINCR", QByteArray(20 << 20, 'w'), "UTF8_STRING",
                                                   std::string(20 << 20, 'w')}),
                          [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// What a Qt owner offers beside its text, and whether the text is then
+// secret: no text to be shown, though a paste still takes it.
+struct MarkCase {
+    const char* name;
+    QStringList formats;  // FORMAT=DATA
+    bool secret;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class XcbClipboardMarkTest : public XcbClipboardTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(XcbClipboardMarkTest, ATextMarkedByAPasswordManagerIsOnOfferOnlyToPaste) {
+    const MarkCase& c = GetParam();
+    OwnWithQt(QStringLiteral("house"), c.formats);
+    EXPECT_EQ(clipboard->HasText(), !c.secret);
+    EXPECT_EQ(clipboard->ReadText(), c.secret ? "" : "house");
+    EXPECT_TRUE(clipboard->HasTextToPaste());
+    EXPECT_EQ(clipboard->ReadTextToPaste(), "house");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XcbClipboardMarkTest,
+    testing::Values(MarkCase{"Unmarked", {}, false},
+                    MarkCase{"OtherFormatBeside", {QStringLiteral("text/html=<b>house</b>")}, false},
+                    MarkCase{"PasswordManagerHint", {QStringLiteral("x-kde-passwordManagerHint=secret")}, true},
+                    MarkCase{"HintAmongOthers",
+                             {QStringLiteral("text/html=<b>house</b>"), QStringLiteral("x-kde-passwordManagerHint=secret")},
+                             true}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(XcbClipboardTest, EachNewOwnerMovesTheCountAndSendsANotice) {
     Own("house");
@@ -145,6 +188,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1) vocablix::gSilentOwner = argv[1];
+    if (argc > 2) vocablix::gQtOwner = argv[2];
     const std::unique_ptr<vocablix::XcbClipboard> clipboard = vocablix::XcbClipboard::Connect();
     vocablix::gClipboard = clipboard.get();
     return RUN_ALL_TESTS();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program against an Xvfb of its own, with the arguments given:
 # the X clipboard reader's tests, and the pointer's.
-#   bash tests/x11/x11-tests.sh PATH/TO/vocablix_x11_tests PATH/TO/vocablix_silent_clipboard_owner
+#   bash tests/x11/x11-tests.sh PATH/TO/vocablix_x11_tests PATH/TO/vocablix_silent_clipboard_owner \
+#     PATH/TO/vocablix_qt_clipboard_owner
 #   bash tests/x11/x11-tests.sh PATH/TO/vocablix_x11_pointer_tests
 set -uo pipefail
 work=$(mktemp -d)
