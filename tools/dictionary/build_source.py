@@ -3,8 +3,8 @@
 and the data sets in ../shared/dictionary-sources/.
 
 Sources, merged in this order of preference:
-  1. assets/dictionary/supplement.tsv: hand-written entries (function words,
-     pronouns and forms of "be", "have", "do"), which win over the others;
+  1. assets/dictionary/supplement/: hand-written entries (function words,
+     missing words, senses written again, forms), which win over the others;
   2. apertium-eng-spa: the English-Spanish bilingual lexicon with parts of
      speech, read by printing its transducer with lt-print; its generators
      (lt-proc -g) give English inflected forms and Spanish plurals;
@@ -50,7 +50,7 @@ from project import ROOT, SHARED_SOURCES, SUBTLEX
 from sources import apertium, freedict, wordnet
 from sources.apertium_analysers import tagged_readings
 from sources.spanish_ranks import read_spanish_ranks
-from sources.supplement import read_supplement
+from sources.supplement import SupplementError, read_supplement
 from sources.word_lists import read_american_words, read_english_words
 from style import key
 from trust import trusted_freedict
@@ -61,7 +61,10 @@ OUTPUT = os.path.join(ROOT, "assets", "dictionary", "dictionary.tsv")
 def main():
     require_inputs()
     lexicon = apertium.read_lexicon()
-    supplement = read_supplement()
+    try:
+        supplement = read_supplement()
+    except SupplementError as error:
+        sys.exit("build_source.py: %s" % error)
     ranks = read_spanish_ranks()
     counts = wordnet.read_counts()
     confirmed = trusted_freedict(freedict.read_senses(), freedict.read_reverse(), apertium.translation_pairs(),
