@@ -48,17 +48,8 @@ wait_for 5 tray_embedded
 wait_for 5 splash_shown
 wait_for 8 splash_gone
 xdotool mousemove 500 400
-# own_clipboard OWNER TEXT [FORMAT=DATA...]: the owner (GTK or Qt below)
-# takes the clipboard with the text (the Qt one with data of other formats
-# beside it) and keeps it until the next one comes.
-own_clipboard() {
-  [[ -n "${OWNER_PID:-}" ]] && kill "$OWNER_PID" 2>/dev/null
-  "$@" >"$E2E_WORK/owner.out" 2>&1 &
-  OWNER_PID=$!
-  E2E_PIDS+=($!)
-  wait_for 5 grep -q owner "$E2E_WORK/owner.out"
-}
-no_tip_within_a_second() { sleep 1; tip_hidden; }
+# The owners for own_clipboard, each given a text (the Qt one also
+# FORMAT=DATA arguments: data of other formats beside the text). GTK runs on
 # Debian's Python, which has the GTK bindings (python3-gi).
 GTK() { exec env GDK_BACKEND=x11 /usr/bin/python3 "$GTK_OWNER_SCRIPT" "$@"; }
 Qt() { exec "$QT_OWNER" "$@"; }
@@ -73,13 +64,11 @@ for toolkit in GTK Qt; do
       Don*) expected="Don't: " ;;
       gov*) expected="Government: " ;;
     esac
-    own_clipboard "$toolkit" "$copied"
-    check "$toolkit: '$copied' shows the tip '$expected...'" wait_for 2 tip_named "$expected"
+    check "$toolkit: '$copied' shows the tip '$expected...'" copy_shows_tip "$expected" "$toolkit" "$copied"
   done
   wait_for 7 tip_hidden
   for copied in "The house is near the river." "https://example.org/house" ""; do
-    own_clipboard "$toolkit" "$copied"
-    check "$toolkit: '$copied' shows no tip within a second" no_tip_within_a_second
+    check "$toolkit: '$copied' shows no tip within a second" copy_shows_no_tip "$toolkit" "$copied"
   done
   own_clipboard "$toolkit" "walked"  # the last text differs from the next toolkit's first
 done
@@ -88,10 +77,9 @@ done
 # unmarked next shows its tip, so the program was looking and had not taken
 # the secret text as seen.
 wait_for 7 tip_hidden
-own_clipboard Qt "zoo" "x-kde-passwordManagerHint=secret"
-check "Qt: 'zoo' marked secret by a password manager shows no tip within a second" no_tip_within_a_second
-own_clipboard Qt "zoo"
-check "Qt: 'zoo' copied next without the mark shows the tip 'Zoo: ...'" wait_for 2 tip_named "Zoo: "
+check "Qt: 'zoo' marked secret by a password manager shows no tip within a second" \
+  copy_shows_no_tip Qt "zoo" "x-kde-passwordManagerHint=secret"
+check "Qt: 'zoo' copied next without the mark shows the tip 'Zoo: ...'" copy_shows_tip "Zoo: " Qt "zoo"
 stop_all
 
 echo "== Salir from the tray menu, while the main window is hidden"

@@ -7,6 +7,9 @@ import sys
 
 import gi
 
+# Both pinned: where GTK 4's introspection data is installed too, an unpinned
+# Gdk resolves to 4.0, which GTK 3 cannot load beside it.
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 

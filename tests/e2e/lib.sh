@@ -192,6 +192,34 @@ wait_for_app_exit() {
   fi
 }
 
+# own_clipboard OWNER COMMAND-ARGS...: a clipboard owner (a program that
+# takes the clipboard, prints "owner" once it has it, and keeps it until
+# killed) replaces the last one. An owner that does not get there within five
+# seconds fails here, with what it wrote on its error output, rather than
+# leave the check after it to find no tip.
+own_clipboard() {
+  [[ -n "${OWNER_PID:-}" ]] && kill "$OWNER_PID" 2>/dev/null
+  "$@" >"$E2E_WORK/owner.out" 2>"$E2E_WORK/owner.err" &
+  OWNER_PID=$!
+  E2E_PIDS+=($!)
+  wait_for 5 owner_ready_or_ended
+  grep -qx owner "$E2E_WORK/owner.out" && return 0
+  local said
+  said=$(tr -s '\n' ' ' <"$E2E_WORK/owner.err")
+  echo "  $1 clipboard owner failed to start: ${said:-no word from it within five seconds}"
+  return 1
+}
+owner_ready_or_ended() { grep -qx owner "$E2E_WORK/owner.out" || ! running "$OWNER_PID"; }
+
+# The owner takes the clipboard, then the tip starting with EXPECTED shows
+# within two seconds, or none within a second.
+copy_shows_tip() {  # copy_shows_tip EXPECTED OWNER COMMAND-ARGS...
+  local expected=$1
+  shift
+  own_clipboard "$@" && wait_for 2 tip_named "$expected"
+}
+copy_shows_no_tip() { own_clipboard "$@" && sleep 1 && tip_hidden; }  # copy_shows_no_tip OWNER COMMAND-ARGS...
+
 # Copies "Walked," with the pointer at 400,300 and checks the tip it shows:
 # its bottom edge at the pointer, the headword strip aqua, the suffix strip
 # light green. Sets TIP_WIDTH for the checks that follow.
