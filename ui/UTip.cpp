@@ -95,11 +95,13 @@ void TVTip::MostrarJuntoAlCursor() {
         left = area.x() + (area.width() - tipWidth) / 2;
         top = area.y();
     }
-    // Kept on the screen of that place: its right edge clamps the tip, the tip
-    // never starts left of its left edge, nor above y = 1.
+    // Kept on the screen of that place, wherever it lies in the desktop (a
+    // screen above or left of the primary one has negative coordinates): its
+    // right edge clamps the tip, the tip never starts left of its left edge,
+    // nor higher than 1 pixel below its top.
     const QRect screen = screens_.At(pointer.point);
     left = std::max(std::min(left, screen.x() + screen.width() - tipWidth), screen.x());
-    top = std::max(top, 1);
+    top = std::max(top, screen.y() + 1);
     setGeometry(left, top, tipWidth, kHeight);
     LayOutStrips();
     // The tip's text as its window's name, for screen readers and window

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/FakePlatform.h"
 #include "platform/QtText.h"
@@ -71,10 +72,21 @@ TEST_F(TipTest, ShowsWindows1252TextAsItsCharacters) {
     EXPECT_EQ(TEspanol()->text(), QString::fromUtf8(" s. año; 1º. "));
 }
 
+// Screen layouts, the primary screen first, then one more: to its right,
+// above it, to its left, or a taller portrait screen on its left with the
+// bottoms level. Windows and X11 put a screen above or left of the primary
+// one at negative coordinates.
+const std::vector<QRect> kAlone{QRect(0, 0, 1024, 768)};
+const std::vector<QRect> kRightOf{QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+const std::vector<QRect> kAbove{QRect(0, 0, 1024, 768), QRect(-128, -1024, 1280, 1024)};
+const std::vector<QRect> kLeftOf{QRect(0, 0, 1024, 768), QRect(-1280, 0, 1280, 1024)};
+const std::vector<QRect> kTallerBeside{QRect(0, 0, 1024, 768), QRect(-1080, -1152, 1080, 1920)};
+
 struct Placement {
     const char* what;
+    std::vector<QRect> screens;
     QPoint pointer;
-    int expectedLeft;  // < -1000: the screen's right edge less the tip's width
+    int expectedLeft;  // kRightEdge: the pointer's screen's right edge less the tip's width
     int expectedTop;
 };
 
@@ -85,7 +97,7 @@ constexpr int kRightEdge = -10000;
 class TipPlacement : public TipTest, public testing::WithParamInterface<Placement> {};
 
 TEST_P(TipPlacement, PutsTheBottomEdgeAtThePointerWithinTheScreen) {
-    screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+    screens.screens = GetParam().screens;
     screens.available = {QRect(0, 32, 1024, 736)};  // a top panel changes nothing while the pointer is known
     Fill("Walk", "s. paseo; v. andar.", "");
     pointer.position = GetParam().pointer;
@@ -97,22 +109,38 @@ TEST_P(TipPlacement, PutsTheBottomEdgeAtThePointerWithinTheScreen) {
 
 // A table of cases, aligned by hand.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TipPlacement,
-    testing::Values(Placement{"beside the pointer", QPoint(500, 400), 500, 383},
-                    Placement{"near the right edge", QPoint(1020, 400), kRightEdge, 383},
-                    Placement{"near the top", QPoint(500, 10), 500, 1},
-                    Placement{"at the very top", QPoint(500, 0), 500, 1},
-                    Placement{"on the right-hand screen", QPoint(1500, 400), 1500, 383},
-                    Placement{"at the right edge of the right-hand screen", QPoint(2300, 400), kRightEdge, 383}));
+INSTANTIATE_TEST_SUITE_P(Cases, TipPlacement, testing::Values(
+    Placement{"beside the pointer",                            kRightOf,      QPoint(500, 400),    500,        383},
+    Placement{"near the right edge",                           kRightOf,      QPoint(1020, 400),   kRightEdge, 383},
+    Placement{"near the top",                                  kRightOf,      QPoint(500, 10),     500,        1},
+    Placement{"at the very top",                               kRightOf,      QPoint(500, 0),      500,        1},
+    Placement{"on the right-hand screen",                      kRightOf,      QPoint(1500, 400),   1500,       383},
+    Placement{"at the right-hand screen's right edge",         kRightOf,      QPoint(2300, 400),   kRightEdge, 383},
+    Placement{"primary alone: beside the pointer",             kAlone,        QPoint(500, 400),    500,        383},
+    Placement{"primary alone: at the right edge and the top",  kAlone,        QPoint(1023, 5),     kRightEdge, 1},
+    Placement{"screen above: beside the pointer",              kAbove,        QPoint(500, -500),   500,        -517},
+    Placement{"screen above: near its top",                    kAbove,        QPoint(-100, -1020), -100,       -1023},
+    Placement{"screen above: at its right edge",               kAbove,        QPoint(1150, -500),  kRightEdge, -517},
+    Placement{"screen above: its bottom row",                  kAbove,        QPoint(500, -1),     500,        -18},
+    Placement{"screen above: the primary's top stays its own", kAbove,        QPoint(500, 5),      500,        1},
+    Placement{"screen on the left: beside the pointer",        kLeftOf,       QPoint(-1000, 400),  -1000,      383},
+    Placement{"screen on the left: at its right edge",         kLeftOf,       QPoint(-5, 400),     kRightEdge, 383},
+    Placement{"screen on the left: near its top",              kLeftOf,       QPoint(-1280, 3),    -1280,      1},
+    Placement{"taller screen: above the primary's top",        kTallerBeside, QPoint(-500, -600),  -500,       -617},
+    Placement{"taller screen: near its top",                   kTallerBeside, QPoint(-500, -1150), -500,       -1151},
+    Placement{"taller screen: at its right edge",              kTallerBeside, QPoint(-3, -600),    kRightEdge, -617},
+    Placement{"taller screen: level with the primary",         kTallerBeside, QPoint(-500, 700),   -500,       683}));
 // clang-format on
 
 // Under XWayland, over a Wayland window, the pointer's place is unknown and
 // the position read is only where it was last seen.
 struct PlacementWithoutPointer {
     const char* what;
+    std::vector<QRect> screens;
+    std::vector<QRect> available;  // the screens' free areas; a screen not here has no panel
     QPoint lastSeen;
-    QRect expectedArea;  // the tip is centred in it, at its top
+    QRect expectedArea;  // the tip is centred in it
+    int expectedTop;
 };
 
 void PrintTo(const PlacementWithoutPointer& p, std::ostream* os) { *os << p.what; }
@@ -120,33 +148,44 @@ void PrintTo(const PlacementWithoutPointer& p, std::ostream* os) { *os << p.what
 class TipPlacementWithoutPointer : public TipTest, public testing::WithParamInterface<PlacementWithoutPointer> {};
 
 TEST_P(TipPlacementWithoutPointer, CentresTheTipAtTheTopOfTheLastSeenScreensFreeArea) {
-    // A top panel on the primary screen, a left panel on the one below it,
-    // none on the right-hand screen.
-    screens.screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024), QRect(0, 768, 1024, 768)};
-    screens.available = {QRect(0, 32, 1024, 736), QRect(64, 768, 960, 768)};
+    screens.screens = GetParam().screens;
+    screens.available = GetParam().available;
     Fill("Walk", "s. paseo; v. andar.", "");
     pointer.position = GetParam().lastSeen;
     pointer.known = false;
     tip.MostrarJuntoAlCursor();
     const QRect area = GetParam().expectedArea;
     EXPECT_LE(std::abs((2 * tip.x() + tip.width()) - (2 * area.x() + area.width())), 1) << tip.x();
-    EXPECT_EQ(tip.y(), std::max(area.y(), 1));
+    EXPECT_EQ(tip.y(), GetParam().expectedTop);
     EXPECT_NE(tip.pos(), GetParam().lastSeen - QPoint(0, TVTip::kHeight));
     EXPECT_TRUE(tip.isVisible());
 }
+
+// A top panel on the primary screen, a left panel on the one below it, none
+// on the right-hand screen.
+const std::vector<QRect> kThreeScreens{QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024), QRect(0, 768, 1024, 768)};
+const std::vector<QRect> kThreeScreensFree{QRect(0, 32, 1024, 736), QRect(64, 768, 960, 768)};
+// A top panel on the screen above the primary one.
+const std::vector<QRect> kAboveFree{QRect(-128, -992, 1280, 992)};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, TipPlacementWithoutPointer,
     testing::Values(
-        PlacementWithoutPointer{"last seen on the primary screen: below its top panel", QPoint(500, 400),
-                                QRect(0, 32, 1024, 736)},
-        PlacementWithoutPointer{"last seen on the right-hand screen: at its top, y = 1", QPoint(1500, 900),
-                                QRect(1024, 0, 1280, 1024)},
-        PlacementWithoutPointer{"last seen on the lower screen: right of its left panel", QPoint(10, 1000),
-                                QRect(64, 768, 960, 768)},
-        PlacementWithoutPointer{"last seen off every screen: on the primary one", QPoint(-300, -300),
-                                QRect(0, 32, 1024, 736)}));
+        PlacementWithoutPointer{"last seen on the primary screen: below its top panel", kThreeScreens,
+                                kThreeScreensFree, QPoint(500, 400), QRect(0, 32, 1024, 736), 32},
+        PlacementWithoutPointer{"last seen on the right-hand screen: at its top, y = 1", kThreeScreens,
+                                kThreeScreensFree, QPoint(1500, 900), QRect(1024, 0, 1280, 1024), 1},
+        PlacementWithoutPointer{"last seen on the lower screen: right of its left panel, 1 pixel below its top",
+                                kThreeScreens, kThreeScreensFree, QPoint(10, 1000), QRect(64, 768, 960, 768), 769},
+        PlacementWithoutPointer{"last seen off every screen: on the primary one", kThreeScreens,
+                                kThreeScreensFree, QPoint(-300, -300), QRect(0, 32, 1024, 736), 32},
+        PlacementWithoutPointer{"last seen on the screen above: below its top panel", kAbove,
+                                kAboveFree, QPoint(500, -500), QRect(-128, -992, 1280, 992), -992},
+        PlacementWithoutPointer{"last seen on the screen on the left: 1 pixel below its top", kLeftOf,
+                                {}, QPoint(-700, 900), QRect(-1280, 0, 1280, 1024), 1},
+        PlacementWithoutPointer{"last seen on the taller screen beside: 1 pixel below its top", kTallerBeside,
+                                {}, QPoint(-500, 700), QRect(-1080, -1152, 1080, 1920), -1151}));
 // clang-format on
 
 TEST_F(TipTest, WithoutThePointerAWideTipStaysWithinTheScreensEdges) {
@@ -178,12 +217,16 @@ TEST_F(TipTest, ReadsThePointerOnceSoBothCoordinatesComeFromOneMoment) {
 }
 
 TEST_F(TipTest, ATipWiderThanTheScreenStartsAtTheScreensLeftEdge) {
-    screens.screens = {QRect(0, 0, 200, 300)};
     Fill("Walk", "s. paseo; v. andar, caminar, pasear, recorrer, ir a pie, ir andando.", "");
-    pointer.position = QPoint(150, 100);
-    tip.MostrarJuntoAlCursor();
-    ASSERT_GT(tip.width(), 200);
-    EXPECT_EQ(tip.x(), 0);
+    // The primary screen alone, and a narrow screen above and left of it.
+    for (const QRect& narrow : {QRect(0, 0, 200, 300), QRect(-200, -300, 200, 300)}) {
+        SCOPED_TRACE(testing::Message() << narrow.x() << "," << narrow.y());
+        screens.screens = {QRect(0, 0, 200, 300), narrow};
+        pointer.position = narrow.topLeft() + QPoint(150, 100);
+        tip.MostrarJuntoAlCursor();
+        ASSERT_GT(tip.width(), 200);
+        EXPECT_EQ(tip.pos(), narrow.topLeft() + QPoint(0, 100 - TVTip::kHeight));
+    }
 }
 
 TEST_F(TipTest, LivesFiveSecondsFromItsFirstShowNotFromItsLatestUpdate) {
