@@ -25,6 +25,7 @@ QFont BaseFont(bool bold) {
 }
 
 QColor InfoBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
+QColor InfoText() { return QToolTip::palette().color(QPalette::ToolTipText); }
 
 void Fill(QWidget* widget, const QColor& background) {
     widget->setAutoFillBackground(true);

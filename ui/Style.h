@@ -18,8 +18,11 @@ inline const QColor kLime{0x00, 0xFF, 0x00};
 inline const QColor kNavy{0x00, 0x00, 0x80};
 inline const QColor kBlue{0x00, 0x00, 0xFF};
 
-// The tooltip background (the grid's and the tip's translation colour).
+// The system's tooltip colours: the background of the grid's and the tip's
+// translations, and the text drawn on it. They are taken as a pair, so a
+// dark or high-contrast theme keeps its translations readable.
 QColor InfoBackground();
+QColor InfoText();
 
 // Fills the widget's background with the colour.
 void Fill(QWidget* widget, const QColor& background);

@@ -26,7 +26,8 @@ QVariant TablaModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::BackgroundRole: return headword ? style::kLightCyan : style::InfoBackground();
         case Qt::FontRole: return style::BaseFont(headword);
-        case Qt::ForegroundRole: return QColor(Qt::black);
+        // Black on the fixed light cyan; the tooltip text on the tooltip colour.
+        case Qt::ForegroundRole: return headword ? QColor(Qt::black) : style::InfoText();
         default: return {};
     }
 }

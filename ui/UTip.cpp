@@ -15,7 +15,7 @@ QWidget* SolidPanel(QWidget* parent, const QColor& colour) {
     return panel;
 }
 
-QLabel* Strip(QWidget* parent, const char* name, const QColor& background, bool bold) {
+QLabel* Strip(QWidget* parent, const char* name, const QColor& background, const QColor& text, bool bold) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(style::BaseFont(bold));
@@ -23,7 +23,7 @@ QLabel* Strip(QWidget* parent, const char* name, const QColor& background, bool 
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
     style::Fill(label, background);
-    style::SetTextColour(label, Qt::black);
+    style::SetTextColour(label, text);
     return label;
 }
 
@@ -38,11 +38,13 @@ TVTip::TVTip(Pointer& pointer, Screens& screens, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(style::BaseFont());
     Panel1 = SolidPanel(this, Qt::black);
-    TIngles = Strip(Panel1, "TIngles", style::kAqua, true);
+    // Each strip's text colour comes with its background: black on the fixed
+    // light colours, the system's tooltip text on its tooltip background.
+    TIngles = Strip(Panel1, "TIngles", style::kAqua, Qt::black, true);
     Panel2 = SolidPanel(Panel1, Qt::black);
-    TEspanol = Strip(Panel1, "TEspanol", style::InfoBackground(), false);
+    TEspanol = Strip(Panel1, "TEspanol", style::InfoBackground(), style::InfoText(), false);
     Panel3 = SolidPanel(Panel1, Qt::black);
-    TSufijo = Strip(Panel1, "TSufijo", style::kLightGreen, false);
+    TSufijo = Strip(Panel1, "TSufijo", style::kLightGreen, Qt::black, false);
     SetStrip(TIngles, "TIngles");
     SetStrip(TEspanol, "TEspanol");
     SetStrip(TSufijo, "sufijo");

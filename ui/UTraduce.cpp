@@ -123,6 +123,7 @@ void TVTraduce::BuildClientArea() {
     Panel3 = Named(new BevelPanel(Panel1, palette().color(QPalette::Button), Bevel::Lowered, Bevel::Raised), "Panel3");
     Panel3->setCursor(Qt::ArrowCursor);  // the hand is for the banner only
     Label1 = Named(new QLabel(QStringLiteral("Buscar:"), Panel3), "Label1");
+    style::SetTextColour(Label1, palette().color(QPalette::ButtonText));  // the text colour of the strip's button face
     Label1->move(60, 10);
     Label1->adjustSize();
     Edit1 = Named(new SearchBox(platform_.clipboard, Panel3), "Edit1");

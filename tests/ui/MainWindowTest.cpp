@@ -6,6 +6,7 @@
 #include <QTest>
 #include <functional>
 
+#include "common/ContrastTheme.h"
 #include "common/MainWindowFixture.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
@@ -348,6 +349,55 @@ TEST_F(MainWindowTest, PanelsDrawTheirTwoLayerBevels) {
     EXPECT_EQ(grid.width(), 398);
     EXPECT_GT(grid.height(), 91 - DBGrid1()->verticalHeader()->defaultSectionSize());
     EXPECT_LE(grid.height(), 91);
+}
+
+// The main window made in a dark theme whose button faces are white.
+class MainWindowInContrastTheme : public MainWindowFixture {
+protected:
+    ContrastTheme theme;  // set before SetUp makes the window
+};
+
+// Every text is drawn in the colour that goes with its background: the search
+// strip's label in the button text colour on the button face, the grid's
+// translations in the tooltip text colour, the fixed-colour cells and panel
+// in their own colours.
+TEST_F(MainWindowInContrastTheme, EveryLabelAndCellStandsOutFromItsBackground) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Edit1()->setText("walked");  // a note in the suffix panel
+    QWidget* client = window->centralWidget();
+    const QImage drawn = client->grab().toImage();
+    const auto inClient = [client](const QWidget* widget, const QRect& rect) {
+        return QRect(widget->mapTo(client, rect.topLeft()), rect.size());
+    };
+    // A row of the grid that is not the highlighted one, with a translation.
+    const QAbstractItemModel* model = DBGrid1()->model();
+    int row = DBGrid1()->rowAt(0);
+    while (row == DBGrid1()->currentIndex().row() || model->index(row, 1).data().toString().isEmpty()) ++row;
+    const auto cell = [&](int column) {
+        return inClient(DBGrid1()->viewport(), DBGrid1()->visualRect(model->index(row, column)).adjusted(1, 1, -1, -1));
+    };
+    const QLabel* Label1 = Find<QLabel>("Label1");
+    struct Text {
+        const char* what;
+        QRect region;       // in the client area
+        QPoint background;  // a pixel of the background only
+    };
+    const QRect label = inClient(Label1, Label1->rect());
+    const QRect note = inClient(PSufijo(), PSufijo()->contentsRect());
+    const Text texts[] = {
+        {"search strip label", label, label.topLeft() - QPoint(2, 0)},
+        {"suffix panel", note, note.topLeft()},
+        {"headword cell", cell(0), cell(0).topLeft()},
+        {"translation cell", cell(1), cell(1).bottomRight()},
+    };
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.what);
+        ASSERT_FALSE(text.region.isEmpty());
+        EXPECT_GE(StandOut(drawn, text.region, drawn.pixelColor(text.background)), kReadable);
+    }
+    // The translations' background is the theme's tooltip colour.
+    EXPECT_EQ(drawn.pixelColor(cell(1).bottomRight()), QColor(Qt::black));
 }
 
 TEST_F(MainWindowTest, WithoutANotificationAreaTheWindowShowsOnceTheLoopRunsAndClosingItEnds) {

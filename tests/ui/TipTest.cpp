@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/ContrastTheme.h"
 #include "platform/FakePlatform.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
@@ -258,6 +259,52 @@ TEST_F(TipTest, LivesFiveSecondsFromItsFirstShowNotFromItsLatestUpdate) {
     EXPECT_TRUE(tip.isVisible());
     EXPECT_GT(Timer()->remainingTime(), 4900);
 }
+
+// In a dark or high-contrast theme the translation strip takes the theme's
+// tooltip colours, text and background both; the fixed light strips keep black.
+struct Theme {
+    const char* what;
+    QColor toolTipText;  // on a black tooltip background
+};
+
+void PrintTo(const Theme& t, std::ostream* os) { *os << t.what; }
+
+class TipInContrastTheme : public testing::TestWithParam<Theme> {
+protected:
+    test::ContrastTheme theme{GetParam().toolTipText};  // before the tip, which takes its colours when made
+    FakePointer pointer;
+    FakeScreens screens;
+    TVTip tip{pointer, screens};
+};
+
+TEST_P(TipInContrastTheme, DrawsEveryStripsTextInAColourReadableOnItsBackground) {
+    tip.PonerIngles("Walk");
+    tip.PonerEspanol("s. paseo; v. andar.");
+    tip.PonerSufijo(std::string(kNotaParticipio));
+    tip.MostrarJuntoAlCursor();
+    const QImage drawn = tip.grab().toImage();
+    struct Expected {
+        const char* strip;
+        QColor background;
+        QColor text;
+    };
+    const Expected strips[] = {{"TIngles", QColor(0x00, 0xFF, 0xFF), Qt::black},
+                               {"TEspanol", Qt::black, GetParam().toolTipText},
+                               {"TSufijo", QColor(0x80, 0xFF, 0x80), Qt::black}};
+    for (const Expected& expected : strips) {
+        SCOPED_TRACE(expected.strip);
+        const QLabel* label = tip.findChild<QLabel*>(QString::fromLatin1(expected.strip));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), expected.text);
+        const QRect region(label->mapTo(&tip, QPoint(0, 0)), label->size());
+        // The strip's bottom row lies below its text line: background only.
+        ASSERT_EQ(drawn.pixelColor(region.left() + 1, region.bottom()), expected.background);
+        EXPECT_GE(test::StandOut(drawn, region, expected.background), test::kReadable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TipInContrastTheme,
+                         testing::Values(Theme{"white on black", Qt::white}, Theme{"yellow on black", Qt::yellow}));
 
 TEST_F(TipTest, IsAFramelessTopmostToolWindowThatTakesNoFocus) {
     const Qt::WindowFlags flags = tip.windowFlags();
