@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the program's pictures in assets/pictures/ with ImageMagick
 # (Debian's imagemagick and fonts-dejavu-core):
-#   vocablix.ico  program and tray icon, 32x32, 256 colours
-#   vocablix-N.png the same icon for the desktop menu, N x N pixels for the usual
-#                  freedesktop sizes (16 to 256), each drawn at its own size
+#   vocablix.ico, vocablix-N.png  the icon, by tools/assets/make-icon.sh
 #   banner.gif    main window banner, GIF89a 350x50, 12 frames of 3 s, looping
 #   logo.gif      product logo, 250x50
 #   maker.gif     maker's logo, 100x92, interlaced
@@ -17,27 +15,7 @@ regular=DejaVu-Sans
 blue='#1f5fa8'
 orange='#f28c28'
 
-# Icon: a blue page with a white V and an orange corner, designed on a 32x32
-# grid. draw_icon SIZE FILE draws it at SIZE x SIZE with every coordinate scaled
-# (pixel centres kept), so no size is a blurred copy of another.
-draw_icon() {
-  local size=$1 file=$2
-  at() { awk -v s="$size" -v list="$*" 'BEGIN {
-    n = split(list, v, " "); out = ""
-    for (i = 1; i <= n; i++) out = out (i > 1 ? (i % 2 ? " " : ",") : "") ((v[i] + 0.5) * s / 32 - 0.5)
-    print out }'; }
-  scaled() { awk -v s="$size" -v x="$1" 'BEGIN { print x * s / 32 }'; }
-  convert -size "${size}x${size}" xc:none \
-    -fill "$blue" -draw "roundrectangle $(at 1 1 30 30) $(scaled 6),$(scaled 6)" \
-    -fill "$orange" -draw "polygon $(at 20 1 30 1 30 11)" \
-    -fill white -font "$bold" -pointsize "$(scaled 24)" -gravity center -annotate "+0+$(scaled 1)" 'V' "$file"
-}
-draw_icon 32 "$work/icon.png"
-python3 tools/assets/png-to-ico.py "$work/icon.png" "$out/vocablix.ico"
-for size in 16 22 24 32 48 64 128 256; do  # for the desktop menu
-  draw_icon "$size" "$work/icon-$size.png"
-  convert "$work/icon-$size.png" -strip -define png:exclude-chunk=date,time "$out/vocablix-$size.png"
-done
+bash tools/assets/make-icon.sh  # vocablix.ico and vocablix-N.png
 
 # Banner: the name on the left; on the right, one word and its translation a frame.
 words=("house|casa" "walked|andar · Participio" "quickly|rápidamente" "children|niños"
