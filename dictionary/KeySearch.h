@@ -13,6 +13,9 @@ public:
     // Nearest search: the first entry not below the key becomes current (the
     // last entry when every headword is below it).
     virtual void FindNearest(std::string_view key) = 0;
+    // The current entry's translation; a search that knows none gives the
+    // empty text.
+    virtual std::string_view CurrentTranslation() { return {}; }
 };
 
 }  // namespace vocablix

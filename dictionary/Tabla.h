@@ -78,6 +78,9 @@ public:
 
     bool FindKey(std::string_view key) override;
     void FindNearest(std::string_view key) override;
+    std::string_view CurrentTranslation() override {
+        return RecNo() == 0 ? std::string_view() : EntryAt(RecNo()).espanol;
+    }
 
     // The same two searches without moving the current entry, for a look-up
     // tried before it is shown: the 1-based position of the entry the search

@@ -156,6 +156,26 @@ constexpr const SuffixRule* kNearestRules[] = {&kGerundRule, &kAdverbRule, &kPar
 // "looked after").
 constexpr const SuffixRule* kPhraseRules[] = {&kPluralRule, &kGerundRule, &kParticipleRule};
 
+// Whether one of the translation's parts of speech (parted by "; ") starts
+// with the label.
+bool HasPartOfSpeech(std::string_view translation, std::string_view label) {
+    for (std::size_t start = 0; start < translation.size();) {
+        if (translation.substr(start).starts_with(label)) return true;
+        const std::size_t next = translation.find("; ", start);
+        if (next == std::string_view::npos) break;
+        start = next + 2;
+    }
+    return false;
+}
+
+// The note of an "-s" the plural rule took off: the third person's when the
+// entry reached is a verb and no noun, " Plural " otherwise.
+std::string_view PluralNote(KeySearch& tabla) {
+    const std::string_view translation = tabla.CurrentTranslation();
+    const bool verbOnly = HasPartOfSpeech(translation, "v. ") && !HasPartOfSpeech(translation, "s. ");
+    return verbOnly ? kNotaTerceraPersona : kNotaPlural;
+}
+
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 // The stem a spelling makes of the word, followed by `after`, if the
@@ -203,7 +223,7 @@ bool FindPhraseOfForm(KeySearch& tabla, std::string_view text, SuffixNoteSink& p
     const std::string_view first = text.substr(0, space);
     for (const SuffixRule* rule : kPhraseRules) {
         if (Matches(*rule, first) && FindStem(tabla, *rule, first, text.substr(space), buffer)) {
-            psufijo.SetNote(rule->note);
+            psufijo.SetNote(rule == &kPluralRule ? PluralNote(tabla) : rule->note);
             return true;
         }
     }
@@ -215,7 +235,7 @@ bool FindPhraseOfForm(KeySearch& tabla, std::string_view text, SuffixNoteSink& p
 void FindBySuffixRules(KeySearch& tabla, std::string_view word, SuffixNoteSink& psufijo) {
     std::string buffer;
     if (Matches(kPluralRule, word) && FindStem(tabla, kPluralRule, word, "", buffer)) {
-        psufijo.SetNote(kNotaPlural);
+        psufijo.SetNote(PluralNote(tabla));
         return;
     }
     if (FindPhraseOfForm(tabla, word, psufijo, buffer)) return;

@@ -4,7 +4,8 @@
 // quotes, brackets, white space and line breaks), searches the word exactly,
 // then with the full stop that followed it (an abbreviation), then as a
 // compound spelt with hyphens, solid or spaced, then as a possessive's owner,
-// then tries the English endings "s", "ing", "ly" and "ed", and falls back on
+// then tries the English endings "s", "ing", "ly" and "ed" (the "s" of an
+// entry that is a verb and no noun is the third person's), and falls back on
 // the nearest key. An ending's stems are searched exactly as English spells
 // them ("boxes" -> box, "cities" -> city, "tried" -> try, "stopped" -> stop,
 // "rotating" -> rotate, "happily" -> happy, "gently" -> gentle, "basically"
@@ -25,6 +26,10 @@ inline constexpr std::string_view kNotaPlural = " Plural ";
 inline constexpr std::string_view kNotaGerundio = " Gerundio ";
 inline constexpr std::string_view kNotaMente = " + mente ";
 inline constexpr std::string_view kNotaParticipio = " Participio ";
+// The "-s" of a verb's third person, for an entry that is a verb and no noun
+// ("expands" reaches Expand), where " Plural " would be wrong (Windows-1252:
+// "3ª").
+inline constexpr std::string_view kNotaTerceraPersona = " 3\xaa persona ";
 
 // Where the look-up writes its note: the main window's suffix panel.
 class SuffixNoteSink {

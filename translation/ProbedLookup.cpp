@@ -19,6 +19,9 @@ public:
     }
     void FindNearest(std::string_view key) override { Place(tabla_.NearestPosition(key), key); }
     void SetNote(std::string_view note) override { result_.note = note; }
+    std::string_view CurrentTranslation() override {
+        return result_.position == 0 ? std::string_view() : tabla_.EntryAt(result_.position).espanol;
+    }
 
     ProbedLookup Result() {
         result_.own = result_.position != 0 &&

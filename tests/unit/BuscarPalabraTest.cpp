@@ -20,6 +20,7 @@ public:
         searches.push_back("nearest " + std::string(key));
         tabla_.FindNearest(key);
     }
+    std::string_view CurrentTranslation() override { return tabla_.CurrentTranslation(); }
     std::vector<std::string> searches;
 
 private:
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"et seq.", {"exact et seq", "exact et seq."}, "Et seq.", kNone},
         LookupCase{"(et seq.)", {"exact et seq", "exact et seq."}, "Et seq.", kNone},
         LookupCase{"etc.", {"exact etc"}, "Etc", kNone},
-        LookupCase{"stops.", {"exact stops", "exact stops.", "exact stop"}, "Stop", kNotaPlural},
+        LookupCase{"stops.", {"exact stops", "exact stops.", "exact stop"}, "Stop", kNotaTerceraPersona},
         // inner punctuation and white space stay
         LookupCase{"(walk, house)", {"exact walk, house", "exact walk,-house", "exact walk,house", "nearest walk, house"},
                    "Why", kNone}));
@@ -295,16 +296,19 @@ TEST_P(RegularFormsTest, LandOnTheirStemWithTheNote) { ExpectLookup(tabla, "walk
 
 // A table of cases, aligned by hand.
 // clang-format off
+// The "-s" of an entry that is a verb and no noun is the third person's:
+// Try and Walk are only verbs here, Wish only a noun.
 INSTANTIATE_TEST_SUITE_P(
     PluralsAndThirdPersons, RegularFormsTest,
     testing::Values(
+        LookupCase{"walks", {"exact walks", "exact walk"}, "Walk", kNotaTerceraPersona},
         LookupCase{"boxes", {"exact boxes", "exact boxe", "exact box"}, "Box", kNotaPlural},
         LookupCase{"buses", {"exact buses", "exact buse", "exact bus"}, "Bus", kNotaPlural},
         LookupCase{"churches", {"exact churches", "exact churche", "exact church"}, "Church", kNotaPlural},
         LookupCase{"wishes", {"exact wishes", "exact wishe", "exact wish"}, "Wish", kNotaPlural},
         LookupCase{"heroes", {"exact heroes", "exact heroe", "exact hero"}, "Hero", kNotaPlural},
         LookupCase{"cities", {"exact cities", "exact citie", "exact city"}, "City", kNotaPlural},
-        LookupCase{"tries", {"exact tries", "exact trie", "exact try"}, "Try", kNotaPlural},
+        LookupCase{"tries", {"exact tries", "exact trie", "exact try"}, "Try", kNotaTerceraPersona},
         LookupCase{"hats", {"exact hats", "exact hat"}, "Hat", kNotaPlural}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,13 +390,13 @@ INSTANTIATE_TEST_SUITE_P(
     FirstWordAForm, PhraseFormsTest,
     testing::Values(
         LookupCase{"giving up", {"exact giving up", "exact giving-up", "exact givingup", "exact give up"}, "Give up", kNotaGerundio},
-        LookupCase{"gives up", {"exact gives up", "exact gives-up", "exact givesup", "exact give up"}, "Give up", kNotaPlural},
+        LookupCase{"gives up", {"exact gives up", "exact gives-up", "exact givesup", "exact give up"}, "Give up", kNotaTerceraPersona},
         LookupCase{"looked after", {"exact looked after", "exact looked-after", "exact lookedafter", "exact looke after", "exact look after"}, "Look after",
                    kNotaParticipio},
         LookupCase{"carried out", {"exact carried out", "exact carried-out", "exact carriedout", "exact carrie out", "exact carri out", "exact carry out"},
                    "Carry out", kNotaParticipio},
         // a stem of 2 letters is searched with the rest of the phrase
-        LookupCase{"goes along", {"exact goes along", "exact goes-along", "exact goesalong", "exact goe along", "exact go along"}, "Go along", kNotaPlural},
+        LookupCase{"goes along", {"exact goes along", "exact goes-along", "exact goesalong", "exact goe along", "exact go along"}, "Go along", kNotaTerceraPersona},
         LookupCase{"being born", {"exact being born", "exact being-born", "exact beingborn", "exact bee born", "exact be born"}, "Be born", kNotaGerundio}));
 
 INSTANTIATE_TEST_SUITE_P(
