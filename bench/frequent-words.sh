@@ -4,14 +4,16 @@
 # entry: neither the word itself nor the word less the ending of the rule
 # that fired (vocablix-lookup --landing). Lists the words that fall back,
 # after the share that lands on its own entry in each band of ranks.
-#   bash bench/frequent-words.sh [N]   (default 5000; needs tools/dictionary/fetch-wordlists.sh once)
+#   bash bench/frequent-words.sh [N]   (default 5000; needs tools/dictionary/fetch-wordlists.sh once;
+#   LOOKUP=<vocablix-lookup> asks another build's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-5000}
+lookup=${LOOKUP:-build/tools/vocablix-lookup}
 words=$(mktemp)
 trap 'rm -f "$words"' EXIT
 python3 tools/dictionary/frequent_words.py "$count" > "$words"
-build/tools/vocablix-lookup --copied --landing < "$words" | paste "$words" - | awk -F'\t' -v n="$count" '
+"$lookup" --copied --landing < "$words" | paste "$words" - | awk -F'\t' -v n="$count" '
   BEGIN { split("1000 5000 10000 20000 30000", top, " ") }
   {
     band = 1

@@ -19,8 +19,8 @@ desktop_packages=(gnome-shell gnome-shell-extension-appindicator kwin-wayland db
                   python3-gi gir1.2-gtk-3.0 libwayland-dev libwayland-bin gcc)
 windows_packages=(dpkg-dev xz-utils perl patch g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip nsis)
 dictionary_packages=(apertium apertium-eng-spa apertium-lex-tools dict-freedict-eng-spa dict-freedict-spa-eng
-                     lttoolbox lttoolbox-dev wordnet wordnet-base wamerican wamerican-large wamerican-huge
-                     wbritish-large hunspell hunspell-es)
+                     lttoolbox lttoolbox-dev wordnet wordnet-base hunspell hunspell-es
+                     wamerican-small wamerican wamerican-large wamerican-huge wbritish-small wbritish-large)
 
 wanted=("${build_packages[@]}")
 for extra in "$@"; do

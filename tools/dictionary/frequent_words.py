@@ -25,7 +25,8 @@ CONTRACTION_PIECES = {"don", "didn", "doesn", "isn", "wasn", "couldn", "wouldn",
                       "ls", "ln", "lt", "lf", "lm"}
 
 
-def frequent_words(count):
+def frequent_words(count=None):
+    """The count most frequent words (all of them where count is None), most frequent first."""
     listed = set(open(WORD_LIST, encoding="utf-8").read().split("\n"))
     counts = collections.Counter()
     for entry in json.load(open(SUBTLEX, encoding="utf-8")):

@@ -1,9 +1,14 @@
-"""Debian's English word lists (SCOWL: wamerican, wamerican-large,
-wbritish-large): which generated forms and American spellings are words."""
+"""Debian's English word lists (SCOWL: wamerican-small, wbritish-small,
+wamerican, wamerican-large, wbritish-large): which generated forms and
+American spellings are words, and which words of written English the
+dictionary should have."""
 
 WORD_LISTS = ["/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"]
 # Plurals of "-ness" nouns are kept only where the everyday list has them.
 EVERYDAY_WORD_LIST = "/usr/share/dict/american-english"
+# The lists graded as common in written English (SCOWL sizes 35 and 50).
+WRITTEN_WORD_LISTS = ["/usr/share/dict/american-english-small", "/usr/share/dict/british-english-small",
+                      EVERYDAY_WORD_LIST]
 
 
 def read_english_words():
@@ -24,3 +29,13 @@ def read_american_words():
 def read_everyday_words():
     """The words of the everyday American list, in lower case."""
     return {w.lower() for w in open(EVERYDAY_WORD_LIST, encoding="utf-8").read().split("\n") if w}
+
+
+def read_written_words(paths=WRITTEN_WORD_LISTS):
+    """The lower-case words of three or more letters of the lists of written
+    English (no names, abbreviations or possessives)."""
+    words = set()
+    for path in paths:
+        words.update(w for w in open(path, encoding="utf-8").read().split("\n")
+                     if len(w) >= 3 and w.isascii() and w.isalpha() and w.islower())
+    return words
