@@ -1,6 +1,7 @@
 #include "translation/ClipboardWatcher.h"
 
 #include "dictionary/Windows1252.h"
+#include "translation/BuscarPalabra.h"
 #include "translation/ClipboardError.h"
 
 namespace vocablix {
@@ -33,12 +34,29 @@ void ClipboardWatcher::Timer1Timer() {
     // happens: the search box, the grid, the hint and the tip stay as they are.
     const std::optional<std::string> buscado = host_.TextForTip(nuevo);
     if (!buscado) return;
+    const WordAnswer answer = host_.Answer(*buscado);
     host_.SetSearchText(nuevo);
-    host_.LookUp(*buscado);  // decides the entry and the note shown below
+    if (answer.kind == WordAnswer::Kind::Missing) {
+        // The grid opens where the word would be; the tip and the hint say
+        // that it is missing rather than show a neighbour's translation.
+        host_.LookUp(*buscado);
+        host_.SetSuffixNote(std::string(kNotaNoEsta));
+        const std::string palabra(TrimWord(*buscado));
+        const std::string falta(kNoEstaEnElDiccionario);
+        host_.SetTrayHint(palabra + ": " + falta);
+        host_.ShowTip(palabra, falta, "");
+        return;
+    }
+    host_.LookUp(answer.lookUp);  // decides the entry and the note shown below
+    std::string nota = host_.SuffixNote();
+    if (answer.kind == WordAnswer::Kind::Suggested) {
+        nota = CorrectionNote(nota);
+        host_.SetSuffixNote(nota);
+    }
     const std::string ingles = host_.CurrentIngles();
     const std::string espanol = host_.CurrentEspanol();
     host_.SetTrayHint(ingles + ": " + espanol);
-    host_.ShowTip(ingles, espanol, host_.SuffixNote());
+    host_.ShowTip(ingles, espanol, nota);
 }
 
 }  // namespace vocablix

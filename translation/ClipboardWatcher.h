@@ -2,12 +2,15 @@
 // The clipboard watcher's tick (Timer1Timer): when the clipboard's text,
 // lower-cased, differs from the last text handled and can be a dictionary
 // word or phrase, it is put into the search box, looked up, and shown in the
-// tray hint and the tip. The text is read
+// tray hint and the tip: its entry, the entry a misspelling means with a
+// correction note, or the word itself said to be missing. The text is read
 // only when the clipboard's change count has moved since the last read, so
 // a large text left on the clipboard costs no more than a small one.
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "translation/WordAnswer.h"
 
 namespace vocablix {
 
@@ -22,11 +25,14 @@ public:
     // The text to look up for a copied text, or nothing when it gets no tip
     // (TextForTip).
     virtual std::optional<std::string> TextForTip(const std::string& copied) = 0;
+    // What the dictionary answers for that text (AnswerFor).
+    virtual WordAnswer Answer(const std::string& text) = 0;
     virtual void SetSearchText(const std::string& text) = 0;  // Edit1, raising its change handler
     virtual void LookUp(const std::string& text) = 0;         // BuscarPalabra
     virtual std::string CurrentIngles() = 0;
     virtual std::string CurrentEspanol() = 0;
     virtual std::string SuffixNote() = 0;  // the caption of PSufijo
+    virtual void SetSuffixNote(const std::string& note) = 0;
     virtual void SetTrayHint(const std::string& hint) = 0;
     virtual void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) = 0;
 };

@@ -83,6 +83,35 @@ std::vector<std::size_t> WordEnds(std::string_view text) {
     return ends;
 }
 
+// Whether a word has a character no headword has: headwords are letters,
+// spaces, hyphens, apostrophes and full stops.
+bool HasDigitOrSign(std::string_view word) {
+    for (const char c : word) {
+        if (!IsLetter(c) && !IsWordSpace(c) && !IsLineBreak(c) && c != '-' && c != '\'' && c != '.') return true;
+    }
+    return false;
+}
+
+// A footnote mark after a word: digits, the superscripts ¹ ² ³, an asterisk
+// or a dagger ("house1", "house²", "house*").
+bool IsFootnoteMark(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (c >= '0' && c <= '9') || b == 0xB9 || b == 0xB2 || b == 0xB3 || c == '*' || b == 0x86 || b == 0x87;
+}
+
+// A word with digits or signs gets a tip only as an entry, or as an entry
+// followed by a footnote mark, which is dropped: such text is often a code,
+// a number or a password, and no neighbour nor correction is shown for it.
+std::optional<std::string> WordWithDigitsOrSigns(const Tabla& tabla, std::string_view text, std::string_view word) {
+    if (ProbeLookUp(tabla, text).own) return std::string(text);
+    std::string_view bare = word;
+    while (!bare.empty() && IsFootnoteMark(bare.back())) bare.remove_suffix(1);
+    if (bare.size() >= 2 && bare.size() < word.size() && !HasDigitOrSign(bare) && ProbeLookUp(tabla, bare).own) {
+        return std::string(bare);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> TextForTip(const Tabla& tabla, std::string_view copied) {
@@ -93,7 +122,10 @@ std::optional<std::string> TextForTip(const Tabla& tabla, std::string_view copie
 
     const std::vector<std::size_t> wordEnds = WordEnds(word);
     if (wordEnds.size() > kLongestHeadwordWords) return std::nullopt;
-    if (wordEnds.size() <= 1 || ProbeLookUp(tabla, text).own) return std::string(text);
+    if (wordEnds.size() <= 1) {
+        return HasDigitOrSign(word) ? WordWithDigitsOrSigns(tabla, text, word) : std::string(text);
+    }
+    if (ProbeLookUp(tabla, text).own) return std::string(text);
 
     // Several words that are no entry: the longest whole-word start that is.
     for (std::size_t words = wordEnds.size() - 1; words >= 2; --words) {

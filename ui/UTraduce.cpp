@@ -12,7 +12,9 @@
 #include "dictionary/Windows1252.h"
 #include "platform/QtText.h"
 #include "translation/BuscarPalabra.h"
+#include "translation/ProbedLookup.h"
 #include "translation/TipText.h"
+#include "translation/WordAnswer.h"
 #include "ui/BevelPanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DictionaryGrid.h"
@@ -279,7 +281,14 @@ void TVTraduce::PginaenInternet1Click() { platform_.shell.Open(ProductPage()); }
 
 void TVTraduce::Edit1Change() {
     const std::string text = CopiedFromQString(Edit1->text());
-    if (!text.empty()) BuscarPalabra(text);
+    if (text.empty()) return;
+    BuscarPalabra(text);
+    // A text that is no entry nor form leaves the grid on the nearest entry,
+    // where it would be; the panel says what a misspelling means, or that
+    // the word is missing.
+    if (!ProbeLookUp(Tabla, text).own) {
+        PSufijo->SetNote(TypedTextNote(Tabla, AnswerFor(Tabla, text, EnglishWordRanks())));
+    }
 }
 
 void TVTraduce::BuscarPalabra(const std::string& palabra) { vocablix::BuscarPalabra(Tabla, palabra, *PSufijo); }
@@ -317,10 +326,12 @@ std::optional<std::string> TVTraduce::TextForTip(const std::string& copied) {
     return vocablix::TextForTip(Tabla, copied);
 }
 
+WordAnswer TVTraduce::Answer(const std::string& text) { return AnswerFor(Tabla, text, EnglishWordRanks()); }
 void TVTraduce::LookUp(const std::string& text) { BuscarPalabra(text); }
 std::string TVTraduce::CurrentIngles() { return Tabla.TablaINGLES.AsString(); }
 std::string TVTraduce::CurrentEspanol() { return Tabla.TablaESPANOL.AsString(); }
 std::string TVTraduce::SuffixNote() { return PSufijo->Caption(); }
+void TVTraduce::SetSuffixNote(const std::string& note) { PSufijo->SetNote(note); }
 void TVTraduce::SetTrayHint(const std::string& hint) { platform_.tray.SetHint(hint); }
 
 void TVTraduce::ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) {

@@ -85,11 +85,13 @@ private:
     std::uint64_t ClipboardChangeCount() override;
     void EnableTimer(bool enabled) override;
     std::optional<std::string> TextForTip(const std::string& copied) override;
+    WordAnswer Answer(const std::string& text) override;
     void SetSearchText(const std::string& text) override;
     void LookUp(const std::string& text) override;
     std::string CurrentIngles() override;
     std::string CurrentEspanol() override;
     std::string SuffixNote() override;
+    void SetSuffixNote(const std::string& note) override;
     void SetTrayHint(const std::string& hint) override;
     void ShowTip(const std::string& ingles, const std::string& espanol, const std::string& note) override;
 

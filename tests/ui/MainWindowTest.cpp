@@ -130,6 +130,25 @@ TEST_F(MainWindowTest, TheSearchBoxTakesPastedTextAsTheTipDoesAndFindsTheNearest
     }
 }
 
+// Typed text that is no entry nor form keeps the grid on the nearest entry,
+// where it would be, and the panel says what a misspelling means or that the
+// word is missing, never a neighbour's note.
+TEST_F(MainWindowTest, TheSuffixPanelNamesTheWordMeantOrSaysItIsMissing) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"hosue", "House", " \xbfHouse? "},     // the grid on the nearest entry, which here is House
+        {"wlaked", "Zoo", " \xbfWalk? "},       // "walked" meant, nearest entry Zoo
+        {"walkers", "Zoo", " No est\xe1 "},
+        {"walked", "Walk", " Participio "},     // a form: as before
+    };
+    for (const auto& [typed, current, note] : cases) {
+        Edit1()->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(Current(), current) << typed;
+        EXPECT_EQ(Note(), note) << typed;
+    }
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(fakes.tray.hint, "");
+}
+
 TEST_F(MainWindowTest, TheSearchBoxTakesTheFocusWhenTheWindowIsShown) {
     window->Mostrar1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

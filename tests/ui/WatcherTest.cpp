@@ -55,6 +55,52 @@ TEST_F(WatcherTest, ShowsACopiedWordInTheBoxPanelGridHintAndTip) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A misspelling shows the entry it means, marked as a correction; a word
+// the dictionary lacks shows itself as missing. Neither shows a neighbour's
+// translation, though the grid opens where the word would be.
+TEST_F(WatcherTest, ShowsACorrectionOrAMissingWordForWhatItIs) {
+    struct Case {
+        std::string copied;
+        std::string current;  // the grid's entry
+        std::string note;
+        std::string hint;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {"Hosue", "House", " Correcci\xf3n ", "House: s. casa; v. albergar.",
+         " House  s. casa; v. albergar.  Correcci\xf3n "},
+        {"wallked.", "Walk", " Correcci\xf3n, Participio ", "Walk: s. paseo; v. andar.",
+         " Walk  s. paseo; v. andar.  Correcci\xf3n, Participio "},
+        {"(Walkers)", "Zoo", " No est\xe1 ", "walkers: no est\xe1 en el diccionario",
+         " walkers  no est\xe1 en el diccionario "},
+    };
+    for (const Case& c : cases) {
+        Copy(c.copied);
+        EXPECT_EQ(Current(), c.current) << c.copied;
+        EXPECT_EQ(Note(), c.note) << c.copied;
+        EXPECT_EQ(fakes.tray.hint, c.hint) << c.copied;
+        EXPECT_EQ(TipText(), c.tip) << c.copied;
+        EXPECT_TRUE(TipShownAgain()) << c.copied;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A text with digits or signs that is no entry shows nothing at all: it may
+// be a code or a password. A footnote mark after an entry is dropped.
+TEST_F(WatcherTest, ShowsNothingForCodesAndDropsFootnoteMarks) {
+    Copy("house");
+    ASSERT_TRUE(TipShownAgain());
+    for (const char* code : {"X7h2kq", "covid-19", "c++"}) {
+        Copy(code);
+        EXPECT_FALSE(TipShownAgain()) << code;
+        EXPECT_EQ(fakes.tray.hint, "House: s. casa; v. albergar.") << code;
+        EXPECT_EQ(Edit1()->text(), "house") << code;
+    }
+    Copy("walk\xb9");  // walk¹
+    EXPECT_TRUE(TipShownAgain());
+    EXPECT_EQ(Current(), "Walk");
+}
+
 TEST_F(WatcherTest, ALongCopiedTextShowsItsStartInTheBox) {
     window->show();
     Copy("walk" + std::string(200, 'x'));  // one long word, as a tip is shown only for a word

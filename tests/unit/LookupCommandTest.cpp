@@ -46,9 +46,12 @@ TEST(LookupCommand, PrintsPositionHeadwordTranslationAndNoteForEachWord) {
 }
 
 TEST(LookupCommand, ReadsLinesFromStandardInputAndLowerCasesCopiedText) {
-    EXPECT_EQ(RunInProcess({}, "HOUSES\nzoo").out, "15\tI\tpron. yo.\t\n30\tZoo\ts. zool\xc3\xb3gico.\t\n");
+    // Typed in capitals, "HOUSES" takes no ending rule and stays on the
+    // nearest entry, whose note names the entry the text means.
+    EXPECT_EQ(RunInProcess({}, "HOUSES\nzoo").out,
+              "15\tI\tpron. yo.\t \xc2\xbfHouse? \n30\tZoo\ts. zool\xc3\xb3gico.\t\n");
     EXPECT_EQ(RunInProcess({"--copied"}, "HOUSES\n").out, "14\tHouse\ts. casa; v. albergar.\t Plural \n");
-    EXPECT_EQ(RunInProcess({"--copied", "--", "--dump"}).out, "1\tAbandoned\tadj. abandonado.\t\n");
+    EXPECT_EQ(RunInProcess({"--copied", "--", "--dump"}).out, "0\t--dump\tno est\xc3\xa1 en el diccionario\t\n");
 }
 
 // Each input holds the words "walked" and "zoo", on lines ended as on Linux
@@ -94,25 +97,39 @@ TEST(LookupCommand, SkipsAnInputLineLongerThanTheLimitAndGoesOn) {
     }
 }
 
-TEST(LookupCommand, LandingSaysWhetherTheEntryIsTheWordOrItsStem) {
+TEST(LookupCommand, LandingSaysOwnSuggestedOrMissing) {
     // Exact, plural, participle and gerund rules that reach the word's own
-    // entry, the last through its silent e; a fallback, and a gerund and an
-    // adverb whose stems are no key.
-    const CommandRun run = RunInProcess(
-        {"--copied", "--landing", "walk", "houses", "walked", "walking", "loving", "walkers", "farthing", "zly"});
+    // entry, the last through its silent e; misspellings of entries; a word
+    // the fixture lacks, and a gerund and an adverb whose stems are no key.
+    const CommandRun run = RunInProcess({"--copied", "--landing", "walk", "houses", "walked", "walking", "loving",
+                                         "hosue", "wallked", "walkers", "farthing", "zly"});
     std::vector<std::string> landings;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) landings.push_back(line.substr(line.rfind('\t') + 1));
-    EXPECT_EQ(landings, (std::vector<std::string>{"own", "own", "own", "own", "own", "other", "other", "other"}))
+    EXPECT_EQ(landings, (std::vector<std::string>{"own", "own", "own", "own", "own", "suggested", "suggested",
+                                                  "missing", "missing", "missing"}))
         << run.out;
     EXPECT_EQ(RunInProcess({"walk"}).out.find("own"), std::string::npos);  // no column unless asked
 }
 
+TEST(LookupCommand, CopiedAnswersAsTheTipDoes) {
+    // The entry a misspelling means with the correction note (and the ending's
+    // after it); a missing word as itself, never a neighbour's translation.
+    EXPECT_EQ(RunInProcess({"--copied", "hosue", "wallked", "walkers"}).out,
+              "14\tHouse\ts. casa; v. albergar.\t Correcci\xc3\xb3n \n"
+              "29\tWalk\ts. paseo; v. andar.\t Correcci\xc3\xb3n, Participio \n"
+              "0\twalkers\tno est\xc3\xa1 en el diccionario\t\n");
+    // As typed, the grid stays on the nearest entry; the note says what is meant.
+    EXPECT_EQ(RunInProcess({"--landing", "hosue", "walkers"}).out,
+              "14\tHouse\ts. casa; v. albergar.\t \xc2\xbfHouse? \tsuggested\n"
+              "30\tZoo\ts. zool\xc3\xb3gico.\t No est\xc3\xa1 \tmissing\n");
+}
+
 TEST(LookupCommand, ConvertsInputToWindows1252) {
     // "ibérico" has a Windows-1252 form; the CJK character becomes "?".
-    const auto stored = WriteStoredDictionary(std::vector<PacketEntry>{{"Ib\xe9rico", "x"}, {"Zz?", "y"}});
-    EXPECT_EQ(RunInProcess({"ib\xc3\xa9rico", "zz\xe4\xb8\xad"}, "", Bytes(stored)).out,
-              "1\tIb\xc3\xa9rico\tx\t\n2\tZz?\ty\t\n");
+    const auto stored = WriteStoredDictionary(std::vector<PacketEntry>{{"Ib\xe9rico", "x"}, {"Z?z", "y"}});
+    EXPECT_EQ(RunInProcess({"ib\xc3\xa9rico", "z\xe4\xb8\xadz"}, "", Bytes(stored)).out,
+              "1\tIb\xc3\xa9rico\tx\t\n2\tZ?z\ty\t\n");
 }
 
 TEST(LookupCommand, DumpsEveryEntryInKeyOrder) {

@@ -58,6 +58,20 @@ TEST_F(TipTextTest, AWordOrPhraseGetsATipAndOtherTextNone) {
         {"/usr/share/house", std::nullopt},
         {"c:\\house", std::nullopt},
         {"walk/zoo", std::nullopt},
+        // Digits or signs: an entry, or an entry with a footnote mark, which
+        // is dropped; no tip otherwise, whatever the neighbours.
+        {"3d", std::nullopt},
+        {"covid-19", std::nullopt},
+        {"c++", std::nullopt},
+        {"walk&zoo", std::nullopt},
+        {"house1", "house"},
+        {"house\xb2", "house"},   // ²
+        {"houses12*", "houses"},  // a form, then a footnote's digits and mark
+        {"zzz1", std::nullopt},   // no entry before the mark
+        {"1house", std::nullopt},
+        // A word of letters that is no entry still gets a tip (a correction or
+        // "missing").
+        {"hosue", "hosue"},
         // A word hyphenated at a line end: joined where that is an entry or
         // a form of one, else the hyphen stays.
         {"ab-\nate", "abate"},

@@ -11,7 +11,9 @@
 #include "dictionary/Windows1252.h"
 #include "translation/CopiedText.h"
 #include "translation/ProbedLookup.h"
+#include "translation/BuscarPalabra.h"
 #include "translation/TipText.h"
+#include "translation/WordAnswer.h"
 #ifdef _WIN32
 #include "tools/lookup/WindowsEdge.h"
 #endif
@@ -28,16 +30,20 @@ constexpr const char* kUsage =
     "       vocablix-lookup [--data FILE] --dump\n"
     "Looks up each WORD, or each line of standard input when no WORD is given,\n"
     "as the search box does, and prints: position TAB headword TAB translation\n"
-    "TAB suffix note. Input lines may end in LF or CR LF; a line longer than\n"
-    "4096 bytes is skipped with a message.\n"
+    "TAB suffix note. For a text that is no entry nor a form of one, that is\n"
+    "the nearest entry, where the grid opens, with a note naming the entry a\n"
+    "misspelling means (\"\xc2\xbfReceive?\") or \"No est\xc3\xa1\". Input lines may end\n"
+    "in LF or CR LF; a line longer than 4096 bytes is skipped with a message.\n"
     "  --data FILE  read the stored dictionary (at most 64 MiB) from FILE instead\n"
     "               of the built-in one\n"
-    "  --copied     look up as for a copied text: lower-case A-Z first, and\n"
-    "               print an empty line for a text that gets no tip (one that\n"
-    "               cannot be a dictionary word or phrase)\n"
+    "  --copied     answer as the tip does: lower-case A-Z first; a misspelling\n"
+    "               gives the entry it means with a correction note; a word\n"
+    "               the dictionary lacks gives position 0, the word and \"no\n"
+    "               est\xc3\xa1 en el diccionario\"; a text that gets no tip (one\n"
+    "               that cannot be a dictionary word or phrase) an empty line\n"
     "  --landing    add a column: \"own\" when the entry is the word itself, a\n"
-    "               possessive's owner or the word less the ending of the rule\n"
-    "               that fired, else \"other\"\n"
+    "               form of it or the word without its diacritics,\n"
+    "               \"suggested\" for a correction, \"missing\" for neither\n"
     "  --dump       print every entry in key order: headword TAB translation\n"
     "  --help       print this text\n"
     "  --version    print the program's version\n";
@@ -88,21 +94,61 @@ Options ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
-void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& options, std::ostream& out) {
-    std::string word = CopiedUtf8ToWindows1252(utf8Word);
-    if (options.copied) {
-        std::optional<std::string> forTip = TextForTip(tabla, LowerAscii(word));
-        if (!forTip) {
-            out << '\n';  // no tip for this text
-            return;
-        }
-        word = std::move(*forTip);
+const char* KindName(WordAnswer::Kind kind) {
+    switch (kind) {
+        case WordAnswer::Kind::Own: return "own";
+        case WordAnswer::Kind::Suggested: return "suggested";
+        case WordAnswer::Kind::Missing: break;
     }
-    const Landing landing = LookUp(tabla, word);
-    out << tabla.RecNo() << '\t' << Windows1252ToUtf8(landing.headword) << '\t'
-        << Windows1252ToUtf8(landing.translation) << '\t' << Windows1252ToUtf8(landing.note);
-    if (options.landing) out << '\t' << (landing.own ? "own" : "other");
+    return "missing";
+}
+
+void PrintLine(std::ostream& out, int position, std::string_view headword, std::string_view translation,
+               std::string_view note, const Options& options, WordAnswer::Kind kind) {
+    out << position << '\t' << Windows1252ToUtf8(headword) << '\t' << Windows1252ToUtf8(translation) << '\t'
+        << Windows1252ToUtf8(note);
+    if (options.landing) out << '\t' << KindName(kind);
     out << '\n';
+}
+
+// As the tip answers a copied text.
+void PrintCopied(Tabla& tabla, const std::string& word, const Options& options, std::ostream& out) {
+    const std::optional<std::string> forTip = TextForTip(tabla, LowerAscii(word));
+    if (!forTip) {
+        out << '\n';  // no tip for this text
+        return;
+    }
+    const WordAnswer answer = AnswerFor(tabla, *forTip, EnglishWordRanks());
+    if (answer.kind == WordAnswer::Kind::Missing) {
+        PrintLine(out, 0, TrimWord(*forTip), kNoEstaEnElDiccionario, "", options, answer.kind);
+        return;
+    }
+    const Landing landing = LookUp(tabla, answer.lookUp);
+    const std::string note =
+        answer.kind == WordAnswer::Kind::Suggested ? CorrectionNote(landing.note) : landing.note;
+    PrintLine(out, tabla.RecNo(), landing.headword, landing.translation, note, options, answer.kind);
+}
+
+// As the search box answers a typed text.
+void PrintTyped(Tabla& tabla, const std::string& word, const Options& options, std::ostream& out) {
+    const Landing landing = LookUp(tabla, word);
+    if (landing.own) {
+        PrintLine(out, tabla.RecNo(), landing.headword, landing.translation, landing.note, options,
+                  WordAnswer::Kind::Own);
+        return;
+    }
+    const WordAnswer answer = AnswerFor(tabla, word, EnglishWordRanks());
+    PrintLine(out, tabla.RecNo(), landing.headword, landing.translation, TypedTextNote(tabla, answer), options,
+              answer.kind);
+}
+
+void PrintLookup(Tabla& tabla, const std::string& utf8Word, const Options& options, std::ostream& out) {
+    const std::string word = CopiedUtf8ToWindows1252(utf8Word);
+    if (options.copied) {
+        PrintCopied(tabla, word, options, out);
+    } else {
+        PrintTyped(tabla, word, options, out);
+    }
 }
 
 enum class LineRead { Line, TooLong, End };
