@@ -27,6 +27,7 @@ constexpr std::array<std::pair<char, char>, 4> kSoundAlikes = {{{'c', 's'}, {'s'
 constexpr std::size_t kShortestForCheapEdits = 4;
 constexpr std::size_t kShortestForLetterEdits = 4;
 constexpr std::size_t kShortestForConsonantEdits = 7;
+constexpr std::size_t kLongestForAnyTwoEdits = 10;
 
 // The words of letters a correction is sought for; longer ones are no words.
 constexpr std::size_t kLongestWord = 30;
@@ -136,10 +137,15 @@ public:
     CandidateTrial(const Tabla& tabla, const WordRanks& ranks, std::string_view word)
         : tabla_(tabla), ranks_(ranks), word_(word) {}
 
-    void Try(std::string&& candidate, double cost) {
-        if (candidate == word_ || !tried_.insert(candidate).second) return;
+    // A candidate made by costlier edits is tried only when it is a frequent
+    // word: a rarer one could not be likely enough, and so most of the many
+    // spellings two edits make need no search of the table.
+    void Try(std::string&& candidate, double cost, bool frequentOnly = false) {
+        if (candidate == word_) return;
         const int rank = ranks_.RankOf(candidate);
-        double logRank = rank > 0 ? std::log10(rank) : kUnrankedLogRank;
+        if (rank == 0 && frequentOnly) return;
+        if (!tried_.insert(candidate).second) return;
+        const double logRank = rank > 0 ? std::log10(rank) : kUnrankedLogRank;
         if (tabla_.PositionOfKey(candidate) == 0) {
             if (rank == 0 || !MayTakeEndingRule(candidate) || !ProbeLookUp(tabla_, candidate).own) return;
         }
@@ -177,13 +183,17 @@ std::optional<std::string> CorrectSpelling(const Tabla& tabla, std::string_view 
     CheapEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); });
     if (word.size() >= kShortestForLetterEdits) {
         LetterEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); });
-        // Two of the cheapest edits ("tommorow", "neccessary").
+        // Two of the cheapest edits ("tommorow", "ommision"); in a long word,
+        // which makes thousands of such spellings, only frequent words.
+        const bool frequentOnly = word.size() > kLongestForAnyTwoEdits;
         CheapEdits(word, [&](std::string&& once, double first) {
-            CheapEdits(once, [&](std::string&& twice, double second) { trial.Try(std::move(twice), first + second); });
+            CheapEdits(once, [&](std::string&& twice, double second) {
+                trial.Try(std::move(twice), first + second, frequentOnly);
+            });
         });
     }
     if (word.size() >= kShortestForConsonantEdits) {
-        ConsonantEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); });
+        ConsonantEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost, true); });
     }
     return trial.Best();
 }
