@@ -57,14 +57,18 @@ for toolkit in GTK Qt; do
   # Each text with the start of the tip it gives ("" for none); each differs
   # from the one before, and the texts that give no tip come once the tip
   # has hidden itself.
-  for copied in "house" $'beau\xc2\xadtiful' $'Don\xe2\x80\x99t' $'gov-\nernment.'; do
+  # A misspelling shows the entry meant, with the correction's note; a word
+  # the dictionary lacks shows itself, said to be missing.
+  for copied in "house" $'beau\xc2\xadtiful' $'Don\xe2\x80\x99t' $'gov-\nernment.' "recieved" "blorft"; do
     case "$copied" in
       house) expected="House: " ;;
       beau*) expected="Beautiful: " ;;
       Don*) expected="Don't: " ;;
       gov*) expected="Government: " ;;
+      recieved) expected="Receive: *(Corrección, Participio)" ;;
+      blorft) expected="blorft: no está en el diccionario" ;;
     esac
-    check "$toolkit: '$copied' shows the tip '$expected...'" copy_shows_tip "$expected" "$toolkit" "$copied"
+    check "$toolkit: '$copied' shows the tip '$expected...'" copy_shows_tip_matching "$expected*" "$toolkit" "$copied"
   done
   wait_for 7 tip_hidden
   for copied in "The house is near the river." "https://example.org/house" ""; do

@@ -131,6 +131,12 @@ tip_named() {  # tip_named "Walk: "
   id=$(tip_window)
   [[ -n "$id" ]] && [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1"* ]]
 }
+tip_name_matches() {  # tip_name_matches "Receive: *(Corrección, Participio)" (a glob)
+  local id
+  id=$(tip_window)
+  # shellcheck disable=SC2053 # the pattern is a glob on purpose
+  [[ -n "$id" ]] && [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == $1 ]]
+}
 tip_hidden() { [[ -z "$(tip_window)" ]]; }
 splash_shown() { [[ -n "$(app_windows 322 280)" ]]; }
 splash_gone() { [[ -z "$(app_windows 322 280)" ]]; }
@@ -217,6 +223,11 @@ copy_shows_tip() {  # copy_shows_tip EXPECTED OWNER COMMAND-ARGS...
   local expected=$1
   shift
   own_clipboard "$@" && wait_for 2 tip_named "$expected"
+}
+copy_shows_tip_matching() {  # copy_shows_tip_matching PATTERN OWNER COMMAND-ARGS...
+  local pattern=$1
+  shift
+  own_clipboard "$@" && wait_for 2 tip_name_matches "$pattern"
 }
 copy_shows_no_tip() { own_clipboard "$@" && sleep 1 && tip_hidden; }  # copy_shows_no_tip OWNER COMMAND-ARGS...
 
