@@ -1,4 +1,4 @@
-// Renders the three windows to PNG files for the documentation, with the
+// Renders the three windows (the tip for three kinds of word) to PNG files for the documentation, with the
 // real dictionary and fake system services:
 //   QT_QPA_PLATFORM=offscreen vocablix-screenshots OUTPUT_DIR
 #include <QApplication>
@@ -29,10 +29,15 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     main.grab().save(out.filePath(QStringLiteral("main-window.png")));
 
-    fakes.clipboard.Put("Walked,");
-    main.Timer1Timer();
-    QApplication::processEvents();
-    tip.grab().save(out.filePath(QStringLiteral("tip.png")));
+    // The tip for a word, a misspelling and a word the dictionary lacks.
+    const std::pair<const char*, const char*> tips[] = {
+        {"Walked,", "tip.png"}, {"recieved", "tip-correction.png"}, {"blorft", "tip-missing.png"}};
+    for (const auto& [copied, file] : tips) {
+        fakes.clipboard.Put(copied);
+        main.Timer1Timer();
+        QApplication::processEvents();
+        tip.grab().save(out.filePath(QString::fromLatin1(file)));
+    }
 
     vocablix::TVAcerca about(&main, platform.shell, platform.screens);
     about.show();
