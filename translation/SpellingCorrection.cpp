@@ -26,6 +26,9 @@ constexpr std::array<std::pair<char, char>, 4> kSoundAlikes = {{{'c', 's'}, {'s'
 // neighbour of many others, so only the cheapest edits are tried on it.
 constexpr std::size_t kShortestForCheapEdits = 4;
 constexpr std::size_t kShortestForLetterEdits = 4;
+// A short word's vowels are not changed: "ling" is no misspelling of "long",
+// nor "kang" of "king", but names and words the dictionary lacks.
+constexpr std::size_t kShortestForSoundEdits = 6;
 constexpr std::size_t kShortestForConsonantEdits = 7;
 constexpr std::size_t kLongestForAnyTwoEdits = 10;
 
@@ -40,8 +43,9 @@ constexpr double kLetterEdit = 2.0;     // a letter left out or a vowel added; "
 constexpr double kConsonantEdit = 3.0;  // a consonant added, or one for another
 
 // The cheapest edits: a letter doubled or undoubled, two neighbours
-// swapped, a vowel for another; and a consonant for one that sounds alike.
-void CheapEdits(std::string_view w, const Emit& emit) {
+// swapped; with `sounds`, a vowel for another and a consonant for one that
+// sounds alike.
+void CheapEdits(std::string_view w, const Emit& emit, bool sounds) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         const char c = w[i];
         if (!IsLetter(c)) continue;
@@ -60,7 +64,7 @@ void CheapEdits(std::string_view w, const Emit& emit) {
             std::swap(s[i], s[i + 1]);
             emit(std::move(s), kCheapEdit);
         }
-        if (i == 0) continue;
+        if (i == 0 || !sounds) continue;
         if (IsVowel(c)) {
             for (const char v : kVowels) {
                 if (v == c) continue;
@@ -78,8 +82,8 @@ void CheapEdits(std::string_view w, const Emit& emit) {
     }
 }
 
-// A letter left out, or a vowel added, after the first letter.
-void LetterEdits(std::string_view w, const Emit& emit) {
+// A letter left out after the first letter; with `sounds`, a vowel added.
+void LetterEdits(std::string_view w, const Emit& emit, bool sounds) {
     for (std::size_t i = 1; i <= w.size(); ++i) {
         for (const char c : kLetters) {
             std::string s(w);
@@ -87,7 +91,7 @@ void LetterEdits(std::string_view w, const Emit& emit) {
             emit(std::move(s), kLetterEdit);
         }
     }
-    for (std::size_t i = 1; i < w.size(); ++i) {
+    for (std::size_t i = 1; i < w.size() && sounds; ++i) {
         if (!IsVowel(w[i])) continue;
         std::string s(w);
         s.erase(i, 1);
@@ -180,17 +184,19 @@ bool IsWordOfLetters(std::string_view w) {
 std::optional<std::string> CorrectSpelling(const Tabla& tabla, std::string_view word, const WordRanks& ranks) {
     if (!IsWordOfLetters(word) || word.size() < kShortestForCheapEdits) return std::nullopt;
     CandidateTrial trial(tabla, ranks, word);
-    CheapEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); });
+    const bool sounds = word.size() >= kShortestForSoundEdits;
+    CheapEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); }, sounds);
     if (word.size() >= kShortestForLetterEdits) {
-        LetterEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); });
+        LetterEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost); },
+                    sounds);
         // Two of the cheapest edits ("tommorow", "ommision"); in a long word,
         // which makes thousands of such spellings, only frequent words.
         const bool frequentOnly = word.size() > kLongestForAnyTwoEdits;
         CheapEdits(word, [&](std::string&& once, double first) {
             CheapEdits(once, [&](std::string&& twice, double second) {
                 trial.Try(std::move(twice), first + second, frequentOnly);
-            });
-        });
+            }, sounds);
+        }, sounds);
     }
     if (word.size() >= kShortestForConsonantEdits) {
         ConsonantEdits(word, [&](std::string&& candidate, double cost) { trial.Try(std::move(candidate), cost, true); });
