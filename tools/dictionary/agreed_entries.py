@@ -21,7 +21,7 @@ from order import by_wordnet_count
 from source_lookups import SpanishFrequency, reversed_spanish_english
 from sources import mcr, wiktionary, wordnet
 from sources.hunspell import hunspell_accepts
-from sources.word_lists import read_everyday_words, read_written_words
+from sources.word_lists import read_english_words, read_everyday_words, read_written_words
 from style import POS_TEXT, capitalised, compose, encodable, fold
 from trust import agreed_spanish, read_false_friends, well_spelled_first
 from verb_forms import verb_form_entries
@@ -146,14 +146,19 @@ def add_irregular_forms(entries):
     """Adds the forms the generator does not spell: irregular ones
     (irregular_forms.py), then comparatives and superlatives
     (comparatives.py), where they take no other word's look-up away; then the
-    learner band's verb forms that would show a noun first (verb_forms.py)."""
-    everyday, wordnet_lemmas = read_everyday_words(), set(wordnet.read_synsets()[0])
-    words = frequent_words(CANDIDATE_RANKS)
-    for make in (lambda: irregular_form_entries(entries, everyday, wordnet_lemmas),
-                 lambda: comparative_entries(entries, everyday, wordnet_lemmas),
-                 lambda: verb_form_entries(entries, words[LEARNER_RANKS_FROM:])):
+    verb forms that would show a noun or adjective first (verb_forms.py): of
+    SUBTLEX ranks 1-30,000 and the written words, and the forms of these
+    that the English word lists have."""
+    everyday, synsets = read_everyday_words(), wordnet.read_synsets()[0]
+    wordnet_lemmas = set(synsets)
+    nouns = {lemma for lemma, senses in synsets.items() if any(pos == "n" for pos, _ in senses)}
+    frequent, written, _ = candidate_words()
+    for make, guarded in ((lambda: irregular_form_entries(entries, everyday, wordnet_lemmas), frequent),
+                          (lambda: comparative_entries(entries, everyday, wordnet_lemmas), frequent),
+                          (lambda: verb_form_entries(entries, frequent + written, read_english_words(), nouns),
+                           frequent + written)):
         new = make()
-        drop_intercepting(entries, new, words, set(new))
+        drop_intercepting(entries, new, guarded, set(new))
         entries.update(new)
 
 
