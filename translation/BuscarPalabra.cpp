@@ -156,24 +156,22 @@ constexpr const SuffixRule* kNearestRules[] = {&kGerundRule, &kAdverbRule, &kPar
 // "looked after").
 constexpr const SuffixRule* kPhraseRules[] = {&kPluralRule, &kGerundRule, &kParticipleRule};
 
-// Whether one of the translation's parts of speech (parted by "; ") starts
-// with the label.
-bool HasPartOfSpeech(std::string_view translation, std::string_view label) {
+// The note of an "-s" the plural rule took off: the third person's when the
+// entry reached is a verb and no noun (none of its parts of speech, parted
+// by "; ", starts with "s. "), " Plural " otherwise. One pass, which stops
+// at the first noun: most entries reached so start with one.
+std::string_view PluralNote(KeySearch& tabla) {
+    const std::string_view translation = tabla.CurrentTranslation();
+    bool verb = false;
     for (std::size_t start = 0; start < translation.size();) {
-        if (translation.substr(start).starts_with(label)) return true;
+        const std::string_view part = translation.substr(start);
+        if (part.starts_with("s. ")) return kNotaPlural;
+        verb = verb || part.starts_with("v. ");
         const std::size_t next = translation.find("; ", start);
         if (next == std::string_view::npos) break;
         start = next + 2;
     }
-    return false;
-}
-
-// The note of an "-s" the plural rule took off: the third person's when the
-// entry reached is a verb and no noun, " Plural " otherwise.
-std::string_view PluralNote(KeySearch& tabla) {
-    const std::string_view translation = tabla.CurrentTranslation();
-    const bool verbOnly = HasPartOfSpeech(translation, "v. ") && !HasPartOfSpeech(translation, "s. ");
-    return verbOnly ? kNotaTerceraPersona : kNotaPlural;
+    return verb ? kNotaTerceraPersona : kNotaPlural;
 }
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
