@@ -70,7 +70,8 @@ class AgreedSenses:
 
 def add_agreed_entries(entries, counts):
     """Adds to entries ({lower-case headword: (headword, translation)}) the
-    agreed senses of the words they miss; returns how many entries it added.
+    agreed senses of the words they miss; returns how many entries it added
+    for the words of SUBTLEX ranks 1-30,000 and how many for the written words.
     counts: WordNet's sense counts, which order a word's parts of speech.
     The words of SUBTLEX ranks 1-30,000 come first; the written words then
     get entries where they take nothing from those ranks' entries."""
@@ -84,10 +85,10 @@ def add_agreed_entries(entries, counts):
     def reading_of(word):
         return readings(word, sources.known, verb_bases, pos_order)
 
-    added = add_entries_for(entries, frequent, frequent, frequent[LEARNER_RANKS_FROM:], rank, sources, reading_of,
-                            pos_order, counts)
-    return added + add_entries_for(entries, written, frequent + written, [], rank, sources, reading_of, pos_order,
-                                   counts)
+    for_frequent = add_entries_for(entries, frequent, frequent, frequent[LEARNER_RANKS_FROM:], rank, sources,
+                                   reading_of, pos_order, counts)
+    return for_frequent, add_entries_for(entries, written, frequent + written, [], rank, sources, reading_of,
+                                         pos_order, counts)
 
 
 def add_entries_for(entries, candidates, guarded, adjective_words, rank, sources, reading_of, pos_order, counts):

@@ -85,14 +85,15 @@ def main():
 
     entries = composed_entries(groups, supplement)  # lower-case headword -> (headword, translation)
     add_american_spellings(entries, read_american_words())
-    added = add_agreed_entries(entries, counts)
+    for_frequent, for_written = add_agreed_entries(entries, counts)
     add_irregular_forms(entries)
     ordered = sorted(entries.values(), key=lambda e: key(e[0]))
     with open(OUTPUT, "w", encoding="utf-8", newline="\n") as out:
         for headword, translation in ordered:
             out.write("%s\t%s\n" % (headword, translation))
-    print("%d entries written to %s (%d of them agreed by Wiktionary and the Spanish wordnet)"
-          % (len(ordered), os.path.relpath(OUTPUT, ROOT), added), file=sys.stderr)
+    print("%d entries written to %s (agreed by Wiktionary and the Spanish wordnet: %d for SUBTLEX's frequent words, "
+          "%d for the written words)" % (len(ordered), os.path.relpath(OUTPUT, ROOT), for_frequent, for_written),
+          file=sys.stderr)
 
 
 def require_inputs():
