@@ -1,6 +1,6 @@
 import unittest
 
-from verb_forms import verb_form_entry
+from verb_forms import verb_form_entries, verb_form_entry
 
 
 class VerbFormEntryTest(unittest.TestCase):
@@ -27,3 +27,29 @@ class VerbFormEntryTest(unittest.TestCase):
         for word, base, translation in cases:
             with self.subTest(word=word):
                 self.assertIsNone(verb_form_entry(word, base, translation, nouns={"stray", "shorts"}))
+
+
+class VerbFormEntriesTest(unittest.TestCase):
+    """Which words are looked at: the listed ones, and other forms of a listed base."""
+
+    ENTRIES = {"dust": ("Dust", "s. polvo; v. quitar el polvo."), "numb": ("Numb", "adj. entumecido; v. entumecer."),
+               "tint": ("Tint", "s. tinte; v. teñir.")}
+    # Where the look-up takes each form, as vocablix-lookup --landing would.
+    REACHED = {"dusted": "dust", "dusting": "dust", "numbs": "numb", "tinted": "tint"}
+
+    def test_listed_words_and_other_forms_of_listed_bases(self):
+        asked = []
+
+        def reach(entries, words):
+            asked.extend(words)
+            return {w: self.REACHED[w] for w in words if w in self.REACHED}
+
+        new = verb_form_entries(self.ENTRIES, ["dusted", "numb", "dust"], ["numbs", "tinted", "numb's", "Dusting"],
+                                reach=reach)
+        self.assertEqual(sorted(new), ["dusted", "numbs"])  # "tinted": its base "tint" is not listed
+        self.assertEqual(new["numbs"], ("Numbs", "pres. de to numb: entumecer."))
+        self.assertEqual(sorted(asked), ["dusted", "numbs", "tinted"])  # no possessive, name or entry asked about
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -31,17 +31,18 @@ def verb_form_entry(word, base, base_translation, nouns=frozenset()):
     return compose([("%s de to %s:" % (label, base), verbs)])
 
 
-def verb_form_entries(entries, words, other_forms=(), nouns=frozenset()):
+def verb_form_entries(entries, words, other_forms=(), nouns=frozenset(), reach=bases_reached):
     """{lower-case form: (headword, translation)} for the words (lower case)
     that entries ({lower-case headword: (headword, translation)}) lack and
     whose look-up reaches a base entry as above, and for the lower-case
     words of other_forms that do so where that base is one of the words.
-    nouns: the lemmas WordNet has as nouns."""
+    nouns: the lemmas WordNet has as nouns; reach(entries, words): {word:
+    base entry its look-up reaches}, the program's look-up."""
     listed = set(words)
     others = {w for w in other_forms if w.isalpha() and w.islower()}
     candidates = sorted({w for w in listed | others if w not in entries and w.endswith(FORM_ENDINGS)})
     new = {}
-    for word, base in bases_reached(entries, candidates).items():
+    for word, base in reach(entries, candidates).items():
         reached = word in listed or base in listed
         text = verb_form_entry(word, base, entries[base][1], nouns) if reached else None
         if text:
