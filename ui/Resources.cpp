@@ -1,5 +1,7 @@
 #include "ui/Resources.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QtGlobal>
 
 // The pictures live in a static library's resources, which must be
@@ -12,6 +14,19 @@ namespace vocablix {
 void RegisterResources() {
     static const bool registered = (RegisterVocablixResources(), true);
     (void)registered;
+}
+
+QIcon ProgramIcon() {
+    constexpr int kLargestDrawn = 64;
+    RegisterResources();
+    QIcon icon;
+    QImageReader reader(QStringLiteral(":/pictures/vocablix.ico"));
+    do {
+        if (reader.size().width() > kLargestDrawn) continue;  // not even decoded
+        const QImage picture = reader.read();
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 }  // namespace vocablix

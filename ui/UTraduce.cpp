@@ -59,7 +59,7 @@ TVTraduce::TVTraduce(Platform& platform, std::span<const std::uint8_t> storedDic
       platform_(platform) {
     RegisterResources();
     setWindowTitle(QStringLiteral("Vocablix 1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/vocablix.ico")));
+    setWindowIcon(ProgramIcon());
     setFont(style::BaseFont());
 
     // The tray icon needs only the icon and its menu, so it goes first and

@@ -128,5 +128,17 @@ TEST(ProgramIcon, EverySizeLoadsWithItsTransparency) {
     EXPECT_EQ(offered, read);
 }
 
+// The windows and the tray get the pictures they draw, not the large ones,
+// which would cost resident memory in every start.
+TEST(ProgramIcon, WindowsAndTrayGetTheSizesTheyDraw) {
+    const std::set<int> drawn{16, 20, 24, 32, 40, 48, 64};
+    const QIcon icon = ProgramIcon();
+    std::set<int> offered;
+    for (const QSize& size : icon.availableSizes()) offered.insert(size.width());
+    EXPECT_EQ(offered, drawn);
+    const QImage small = icon.pixmap(16).toImage();
+    EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0) << "the corner shows what lies behind";
+}
+
 }  // namespace
 }  // namespace vocablix
