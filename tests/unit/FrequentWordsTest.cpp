@@ -84,6 +84,11 @@ std::string FirstSense(const std::string& translation) {
             group.remove_prefix(space + 1);
         }
     }
+    // A usage note in brackets before the sense ("(lit.) acontecer", "(ojos)
+    // nublado") is no part of it; a bracket that is the whole sense stays.
+    if (group.starts_with('(')) {
+        if (const auto close = group.find(") "); close != std::string_view::npos) group.remove_prefix(close + 2);
+    }
     std::string sense = Trimmed(group.substr(0, group.find(',')));
     if (const auto note = sense.find(" ("); note != std::string::npos && sense.back() == ')') sense.resize(note);
     return sense;
@@ -97,6 +102,9 @@ TEST(FrequentWordsFirstSense, ReadsPastFormsAndAbbreviations) {
     EXPECT_EQ(FirstSense("comprender, entender."), "comprender");
     EXPECT_EQ(FirstSense("adv. a la izquierda."), "a la izquierda");
     EXPECT_EQ(FirstSense("v. poder (permiso o posibilidad); s. mayo."), "poder");
+    EXPECT_EQ(FirstSense("v. (lit.) acontecer, suceder."), "acontecer");
+    EXPECT_EQ(FirstSense("s. (tratamiento, tras el apellido) don, se\xf1or."), "don");
+    EXPECT_EQ(FirstSense("adv. (taken aback) desconcertado."), "desconcertado");
 }
 
 // A way the words are copied: bare, or with what programs put around them.
