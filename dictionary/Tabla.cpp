@@ -206,14 +206,16 @@ std::string_view Tabla::SearchKey(std::string_view text) const {
 
 namespace {
 
-// The second byte's bucket, in key order: the key ends after its first byte;
-// a byte below 'a'; 'a' to 'z' (A-Z folded); a byte above 'z'.
-int SecondByteBucket(std::string_view key) {
-    if (key.size() < 2) return 0;
-    const unsigned char c = FoldKeyByte(static_cast<unsigned char>(key[1]));
+// The bucket of a key's byte at `at` (1 for the second), in key order: the
+// key ends before it; a byte below 'a'; 'a' to 'z' (A-Z folded); a byte
+// above 'z'.
+int ByteBucket(std::string_view key, std::size_t at) {
+    if (key.size() <= at) return 0;
+    const unsigned char c = FoldKeyByte(static_cast<unsigned char>(key[at]));
     if (c < 'a') return 1;
     return c <= 'z' ? 2 + (c - 'a') : 28;
 }
+int SecondByteBucket(std::string_view key) { return ByteBucket(key, 1); }
 
 }  // namespace
 
@@ -235,6 +237,24 @@ void Tabla::IndexKeyStarts() {
         }
         starts[kSecondByteBuckets] = static_cast<std::uint32_t>(end);
     }
+    pairsIndexed_ = true;
+    for (unsigned letter = 0; letter < 26 && pairsIndexed_; ++letter) {
+        for (unsigned second = 0; second < 26 && pairsIndexed_; ++second) {
+            const std::size_t begin = letterStart_[letter][2 + second];
+            const std::size_t end = letterStart_[letter][2 + second + 1];
+            if (end - begin > 65535) {
+                pairsIndexed_ = false;
+                break;
+            }
+            auto& starts = pairStart_[letter][second];
+            index = begin;
+            for (int bucket = 0; bucket < kSecondByteBuckets; ++bucket) {
+                while (index < end && ByteBucket(Key(entries_[index]), 2) < bucket) ++index;
+                starts[static_cast<std::size_t>(bucket)] = static_cast<std::uint16_t>(index - begin);
+            }
+            starts[kSecondByteBuckets] = static_cast<std::uint16_t>(end - begin);
+        }
+    }
 }
 
 int Tabla::FirstNotBelow(std::string_view key) const {
@@ -251,6 +271,13 @@ int Tabla::FirstNotBelow(std::string_view key) const {
         const auto bucket = static_cast<std::size_t>(SecondByteBucket(key));
         from = starts[bucket];
         to = starts[bucket + 1];
+        // Likewise by the third byte, where the second is a letter.
+        if (pairsIndexed_ && bucket >= 2 && bucket < 28) {
+            const auto& thirds = pairStart_[first - 'a'][bucket - 2];
+            const auto third = static_cast<std::size_t>(ByteBucket(key, 2));
+            to = from + thirds[third + 1];
+            from += thirds[third];
+        }
     }
     const auto found = std::lower_bound(entries_.begin() + from, entries_.begin() + to, key,
                                         [this](const StoredEntry& e, std::string_view k) { return CompareKeys(Key(e), k) < 0; });

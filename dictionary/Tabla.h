@@ -155,6 +155,14 @@ private:
     // search of a word.
     static constexpr int kSecondByteBuckets = 29;
     std::array<std::array<std::uint32_t, kSecondByteBuckets + 1>, 26> letterStart_{};
+    // Of the keys that start with the letters 'a' + l and 'a' + m, those
+    // whose third byte falls in bucket k (the same buckets) lie at
+    // letterStart_[l][2 + m] + pairStart_[l][m][k], up to the next: 40 KiB,
+    // for about four fewer comparisons a search of a word, as the dictionary
+    // grew past 45,000 entries. Offsets fit 16 bits while no two letters
+    // start more than 65,535 keys; a larger table searches without them.
+    std::array<std::array<std::array<std::uint16_t, kSecondByteBuckets + 1>, 26>, 26> pairStart_{};
+    bool pairsIndexed_ = false;
     bool active_ = false;
     bool keyed_ = false;  // the data named a key order
     int current_ = -1;

@@ -196,6 +196,53 @@ TEST(TablaEmpty, SearchesFindNothingAndFieldsReadEmpty) {
 // a letter in either case, above 'z') and second bytes with no key: both
 // searches, and the searches that leave the table where it is, agree with a
 // plain scan of the table in key order.
+// The searches look only where the key's first, second and third bytes say;
+// a plain scan of every entry must find the same.
+void ExpectSearchesAgreeWithAScan(Tabla& tabla, const std::vector<std::string>& keys) {
+    auto firstNotBelow = [&](std::string_view key) {
+        for (int i = 1; i <= tabla.RecordCount(); ++i) {
+            if (CompareKeys(tabla.EntryAt(i).ingles, key) >= 0) return i;
+        }
+        return tabla.RecordCount() + 1;
+    };
+    for (const std::string& key : keys) {
+        const int expected = firstNotBelow(key);
+        const bool exists = expected <= tabla.RecordCount() && CompareKeys(tabla.EntryAt(expected).ingles, key) == 0;
+        EXPECT_EQ(tabla.PositionOfKey(key), exists ? expected : 0) << key;
+        EXPECT_EQ(tabla.NearestPosition(key), std::min(expected, tabla.RecordCount())) << key;
+    }
+}
+
+TEST(TablaSearches, AgreeWithAScanWhateverTheKeysThirdByte) {
+    const auto stored = WriteStoredDictionary({{"A", "1"},     {"ab", "2"},     {"Ab c", "3"},   {"ab-", "4"},
+                                               {"Abb", "5"},   {"abbot", "6"},  {"ABC", "7"},    {"abZ", "8"},
+                                               {"ab{", "9"},   {"abé", "10"}, {"ac", "11"},   {"acz", "12"},
+                                               {"b", "13"},    {"zz", "14"},    {"zzz", "15"}});
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    ExpectSearchesAgreeWithAScan(tabla, {"a", "ab", "AB", "ab ", "ab c", "ab-", "ab.", "aba", "abb", "abbots", "abc",
+                                         "abcd", "abd", "aby", "abz", "abzz", "ab[", "ab{", "ab|", "abé", "abÿ",
+                                         "ac", "aca", "acz", "ad", "zz", "zza", "zzz", "zzzz", "b", "ba"});
+}
+
+// A table whose keys of two letters run past 16-bit offsets searches without
+// the third byte's index, and still finds every key.
+TEST(TablaSearches, AgreeWithAScanWhenTwoLettersStartMoreThanSixtyFiveThousandKeys) {
+    std::vector<PacketEntry> entries;
+    for (int i = 0; i < 70000; ++i) {
+        std::string key = "aa";
+        for (int n = i, digits = 0; digits < 4; ++digits, n /= 26) key += static_cast<char>('a' + n % 26);
+        entries.push_back({key, "x"});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PacketEntry& a, const PacketEntry& b) { return CompareKeys(a.ingles, b.ingles) < 0; });
+    entries.push_back({"ab", "y"});
+    const auto stored = WriteStoredDictionary(entries);
+    Tabla tabla;
+    OpenOn(tabla, stored);
+    ExpectSearchesAgreeWithAScan(tabla, {"aa", "aaa", "aaab", "aaz", "aazzzz", "ab", "abc", "b"});
+}
+
 TEST(TablaSearches, AgreeWithAScanWhateverTheKeysFirstTwoBytes) {
     const auto stored = WriteStoredDictionary({{"", "empty"},
                                                {"", "empty too"},
