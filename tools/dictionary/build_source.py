@@ -43,6 +43,7 @@ import sys
 from agreed_entries import add_agreed_entries, add_irregular_forms
 from american import add_american_spellings
 from forms import add_form_readings, inflected_forms, word_forms
+from ing_nouns import lead_ing_nouns
 from merge import (add_freedict, composed_entries, headwords, lead_as_supplement, leading_abbreviations,
                    lexicon_groups)
 from order import order_senses
@@ -87,12 +88,14 @@ def main():
     add_american_spellings(entries, read_american_words())
     for_frequent, for_written = add_agreed_entries(entries, counts)
     add_irregular_forms(entries)
+    noun_led = lead_ing_nouns(entries, supplement, counts)
     ordered = sorted(entries.values(), key=lambda e: key(e[0]))
     with open(OUTPUT, "w", encoding="utf-8", newline="\n") as out:
         for headword, translation in ordered:
             out.write("%s\t%s\n" % (headword, translation))
     print("%d entries written to %s (agreed by Wiktionary and the Spanish wordnet: %d for SUBTLEX's frequent words, "
-          "%d for the written words)" % (len(ordered), os.path.relpath(OUTPUT, ROOT), for_frequent, for_written),
+          "%d for the written words; %d \"-ing\" entries opened on the noun)"
+          % (len(ordered), os.path.relpath(OUTPUT, ROOT), for_frequent, for_written, len(noun_led)),
           file=sys.stderr)
 
 
