@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dictionary/Windows1252.h"
 #include "translation/ProbedLookup.h"
 #include "translation/WordRanks.h"
 
@@ -227,13 +228,13 @@ std::string FoldDiacritics(std::string_view word) {
         } else if (b == 0x9F) {
             plain = "y";  // Ÿ
         }
-        if (!plain.empty()) {
-            folded += plain;
+        if (plain.empty()) {
+            folded += c;
         } else {
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            folded += plain;
         }
     }
-    return folded;
+    return LowerAscii(folded);
 }
 
 }  // namespace vocablix

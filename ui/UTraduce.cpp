@@ -286,7 +286,7 @@ void TVTraduce::Edit1Change() {
     // A text that is no entry nor form leaves the grid on the nearest entry,
     // where it would be; the panel says what a misspelling means, or that
     // the word is missing.
-    if (!ProbeLookUp(Tabla, text).own) {
+    if (!watcherSetsSearchText_ && !ProbeLookUp(Tabla, text).own) {
         PSufijo->SetNote(TypedTextNote(Tabla, AnswerFor(Tabla, text, EnglishWordRanks())));
     }
 }
@@ -319,7 +319,9 @@ void TVTraduce::EnableTimer(bool enabled) {
     }
 }
 void TVTraduce::SetSearchText(const std::string& text) {
-    Edit1->setText(ToQString(text));
+    watcherSetsSearchText_ = true;
+    Edit1->setText(ToQString(text));  // the box's handler reports its own errors
+    watcherSetsSearchText_ = false;
     Edit1->setCursorPosition(0);  // a text longer than the box shows its start
 }
 std::optional<std::string> TVTraduce::TextForTip(const std::string& copied) {

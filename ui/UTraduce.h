@@ -101,6 +101,9 @@ private:
     ClipboardWatcher watcher_{*this};
     TVTip* VTip = nullptr;
     bool earlyTickQueued_ = false;
+    // The watcher is putting a copied text into the search box: it decides
+    // the panel's note itself, so the box's handler need not seek one.
+    bool watcherSetsSearchText_ = false;
     QLineEdit* Edit1;
     SuffixPanel* PSufijo;
     DictionaryGrid* DBGrid1;
